@@ -1,0 +1,250 @@
+#include <platform/content/content_error.h>
+#include <platform/content/object_builder.h>
+#include <platform/core/clone.h>
+#include <platform/core/game_object.h>
+#include <platform/maths/rotation.h>
+
+#include <set>
+
+namespace tp {
+
+namespace {
+
+const std::set<std::string, std::less<>> kObjectKeys = {
+    "name", "tag", "layer", "active", "transform", "components", "children", "template"};
+
+// "/Root/Child", "Child/Grandchild", ".", "../Sibling".
+GameObject* resolvePath(const std::string& path, GameObject& owner,
+                        const std::vector<GameObject*>& roots) {
+    std::string_view rest = path;
+    GameObject* current = &owner;
+    if (rest.starts_with('/')) {
+        rest.remove_prefix(1);
+        const size_t slash = rest.find('/');
+        const std::string_view rootName = rest.substr(0, slash);
+        current = nullptr;
+        for (GameObject* root : roots)
+            if (root->name() == rootName) {
+                current = root;
+                break;
+            }
+        if (!current)
+            return nullptr;
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    }
+    while (!rest.empty()) {
+        const size_t slash = rest.find('/');
+        const std::string_view step = rest.substr(0, slash);
+        if (step == "..") {
+            current = current->parent();
+        } else if (step != ".") {
+            current = current->find(step);
+        }
+        if (!current)
+            return nullptr;
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    }
+    return current;
+}
+
+} // namespace
+
+class ObjectBuilder::Reader final : public FieldReader {
+public:
+    Reader(ObjectBuilder& builder, GameObject& owner, std::string objectPath, std::string field)
+        : builder_(builder), owner_(owner), objectPath_(std::move(objectPath)),
+          field_(std::move(field)) {}
+
+    void readObject(const Json& ref, std::function<void(GameObject*)> assign) override {
+        if (ref.is_null()) {
+            assign(nullptr);
+            return;
+        }
+        builder_.pending_.push_back({ref, std::move(assign), &owner_, objectPath_, field_});
+    }
+
+    void checkTemplate(const std::string& name) override {
+        if (!builder_.templates_(name))
+            throw FieldError("no template named \"" + name + "\"");
+    }
+
+private:
+    ObjectBuilder& builder_;
+    GameObject& owner_;
+    std::string objectPath_;
+    std::string field_;
+};
+
+ObjectBuilder::ObjectBuilder(std::string file, TemplateLookup templates)
+    : file_(std::move(file)), templates_(std::move(templates)) {}
+
+void ObjectBuilder::fail(const std::string& path, const std::string& field,
+                         const std::string& message) const {
+    throw ContentError(file_, path, field, message);
+}
+
+std::unique_ptr<GameObject> ObjectBuilder::build(const Json& node, const std::string& parentPath) {
+    if (!node.is_object())
+        fail(parentPath, "", "an object must be a JSON object, found " + node.dump());
+    std::string name = "GameObject";
+    if (node.contains("name")) {
+        if (!node["name"].is_string())
+            fail(parentPath + "/?", "name", "expected a string");
+        name = node["name"].get<std::string>();
+    }
+    std::unique_ptr<GameObject> object;
+    if (node.contains("template")) {
+        const Json& templateName = node["template"];
+        if (!templateName.is_string())
+            fail(parentPath + "/" + name, "template", "expected a template name");
+        const GameObject* original = templates_(templateName.get<std::string>());
+        if (!original)
+            fail(parentPath + "/" + name, "template",
+                 "no template named \"" + templateName.get<std::string>() + "\"");
+        object = cloneDetached(*original);
+        if (!node.contains("name"))
+            name = object->name();
+    } else {
+        object = std::make_unique<GameObject>(name);
+    }
+    object->setName(name);
+    apply(*object, node, parentPath + "/" + name, node.contains("template"));
+    return object;
+}
+
+void ObjectBuilder::apply(GameObject& object, const Json& node, const std::string& path,
+                          bool isOverride) {
+    for (const auto& [key, value] : node.items())
+        if (!kObjectKeys.contains(key))
+            fail(path, key,
+                 "unknown key (an object has name, tag, layer, active, transform, "
+                 "components, children or template)");
+    if (node.contains("tag")) {
+        if (!node["tag"].is_string())
+            fail(path, "tag", "expected a string");
+        object.setTag(node["tag"].get<std::string>());
+    }
+    if (node.contains("layer")) {
+        const Json& layer = node["layer"];
+        if (!layer.is_number_integer() || layer.get<int64_t>() < 0 || layer.get<int64_t>() > 31)
+            fail(path, "layer", "expected a layer number from 0 to 31, found " + layer.dump());
+        object.setLayer(layer.get<int32_t>());
+    }
+    if (node.contains("active")) {
+        if (!node["active"].is_boolean())
+            fail(path, "active", "expected true or false");
+        object.setActive(node["active"].get<bool>());
+    }
+    if (node.contains("transform"))
+        applyTransform(object, node["transform"], path);
+    if (node.contains("components")) {
+        const Json& components = node["components"];
+        if (!components.is_array())
+            fail(path, "components", "expected a list");
+        for (size_t i = 0; i < components.size(); ++i)
+            applyComponent(object, components[i], path, i, isOverride);
+    }
+    if (node.contains("children")) {
+        const Json& children = node["children"];
+        if (!children.is_array())
+            fail(path, "children", "expected a list");
+        for (const Json& child : children) {
+            // Inside a template copy, a child of an existing name is an override of that child.
+            if (isOverride && child.is_object() && child.contains("name") &&
+                child["name"].is_string() && !child.contains("template")) {
+                if (GameObject* existing = object.find(child["name"].get<std::string>())) {
+                    apply(*existing, child, path + "/" + existing->name(), true);
+                    continue;
+                }
+            }
+            object.appendChild(build(child, path));
+        }
+    }
+}
+
+void ObjectBuilder::applyTransform(GameObject& object, const Json& node, const std::string& path) {
+    if (!node.is_object())
+        fail(path, "transform", "expected an object with position, rotation and scale");
+    Transform& transform = object.transform();
+    auto readVec3 = [&](const char* key) {
+        Vec3 v;
+        const Json& j = node[key];
+        if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
+            !j[2].is_number())
+            fail(path, std::string("transform.") + key, "expected [x, y, z], found " + j.dump());
+        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+        return v;
+    };
+    for (const auto& [key, value] : node.items()) {
+        if (key == "position")
+            transform.setLocalPosition(readVec3("position"));
+        else if (key == "rotation")
+            transform.setLocalRotation(eulerToQuat(readVec3("rotation")));
+        else if (key == "scale")
+            transform.setLocalScale(readVec3("scale"));
+        else
+            fail(path, "transform." + key, "unknown key (position, rotation or scale)");
+    }
+}
+
+void ObjectBuilder::applyComponent(GameObject& object, const Json& entry, const std::string& path,
+                                   size_t position, bool isOverride) {
+    const std::string where = "components[" + std::to_string(position) + "]";
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+        fail(path, where, "a component needs a \"type\"");
+    const std::string typeName = entry["type"].get<std::string>();
+    const ComponentType* type = ComponentRegistry::instance().find(typeName);
+    if (!type)
+        fail(path, where, "unknown component type \"" + typeName + "\"");
+
+    int32_t index = 0;
+    if (entry.contains("index")) {
+        if (!isOverride || !entry["index"].is_number_integer())
+            fail(path, where + ".index", "an index picks a component of a template copy");
+        index = entry["index"].get<int32_t>();
+    }
+    Component* component = isOverride ? object.getComponent(*type, index) : nullptr;
+    if (!component)
+        component = &object.addComponent(*type);
+
+    for (const auto& [key, value] : entry.items()) {
+        if (key == "type" || key == "index")
+            continue;
+        const std::string fieldPath = typeName + "." + key;
+        if (key == "enabled") {
+            if (!value.is_boolean())
+                fail(path, fieldPath, "expected true or false");
+            component->setEnabled(value.get<bool>());
+            continue;
+        }
+        const FieldInfo* field = type->findField(key);
+        if (!field)
+            fail(path, fieldPath, "unknown field of " + typeName);
+        Reader reader(*this, object, path, fieldPath);
+        try {
+            field->read(component, value, reader);
+        } catch (const FieldError& e) {
+            fail(path, fieldPath, e.what());
+        }
+    }
+}
+
+void ObjectBuilder::resolveReferences(const std::vector<GameObject*>& roots) {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& ref : pending) {
+        if (!ref.ref.is_string())
+            fail(ref.objectPath, ref.field, "expected an object path, found " + ref.ref.dump());
+        const std::string path = ref.ref.get<std::string>();
+        GameObject* target = resolvePath(path, *ref.owner, roots);
+        if (!target)
+            fail(ref.objectPath, ref.field, "no object at \"" + path + "\"");
+        try {
+            ref.assign(target);
+        } catch (const FieldError& e) {
+            fail(ref.objectPath, ref.field, "\"" + path + "\": " + e.what());
+        }
+    }
+}
+
+} // namespace tp

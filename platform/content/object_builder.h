@@ -1,0 +1,52 @@
+#pragma once
+
+#include <platform/core/fields.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tp {
+
+class GameObject;
+
+// Builds detached object trees from the JSON of one content file. References are collected
+// while building and resolved by resolveReferences(), once every object of the file exists.
+//
+// An object: {"name", "tag", "layer", "active", "transform": {"position", "rotation" (Euler
+// degrees), "scale"}, "components": [{"type": "...", "enabled": bool, <declared fields>}],
+// "children": [...]} or {"template": "Name", <the same keys as overrides>}.
+class ObjectBuilder {
+public:
+    using TemplateLookup = std::function<const GameObject*(const std::string& name)>;
+
+    ObjectBuilder(std::string file, TemplateLookup templates);
+
+    std::unique_ptr<GameObject> build(const Json& node, const std::string& parentPath);
+    // Paths starting with "/" are resolved among these roots; others from the owning object.
+    void resolveReferences(const std::vector<GameObject*>& roots);
+
+private:
+    struct PendingReference {
+        Json ref;
+        std::function<void(GameObject*)> assign;
+        GameObject* owner;
+        std::string objectPath;
+        std::string field;
+    };
+    class Reader;
+
+    void apply(GameObject& object, const Json& node, const std::string& path, bool isOverride);
+    void applyTransform(GameObject& object, const Json& node, const std::string& path);
+    void applyComponent(GameObject& object, const Json& entry, const std::string& path,
+                        size_t position, bool isOverride);
+    [[noreturn]] void fail(const std::string& path, const std::string& field,
+                           const std::string& message) const;
+
+    std::string file_;
+    TemplateLookup templates_;
+    std::vector<PendingReference> pending_;
+};
+
+} // namespace tp

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <platform/core/type_decl.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace tp {
+
+class Component;
+
+template <class T>
+concept DescribedComponent = requires(TypeDecl<T>& decl) {
+    T::describe(decl);
+};
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* findField(std::string_view fieldName) const;
+    const MethodInfo* findMethod(std::string_view methodName) const;
+};
+
+// The component types content may name. Types are registered once per process by each library's
+// registration function; the table is immutable data and survives application restarts.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& instance();
+
+    template <class T>
+    const ComponentType& add(std::string name) {
+        ComponentType type;
+        type.name = std::move(name);
+        type.type = typeid(T);
+        type.create = [] { return std::make_unique<T>(); };
+        if constexpr (DescribedComponent<T>) {
+            TypeDecl<T> decl;
+            T::describe(decl);
+            type.fields = std::move(decl.fields);
+            type.methods = std::move(decl.methods);
+        }
+        return insert(std::move(type));
+    }
+
+    // The type of T; a type added at runtime without registration gets a name and no fields.
+    template <class T>
+    const ComponentType& typeOf() {
+        if (const ComponentType* found = find(typeid(T)))
+            return *found;
+        return add<T>(typeid(T).name());
+    }
+
+    const ComponentType* find(std::string_view name) const;
+    const ComponentType* find(std::type_index type) const;
+
+private:
+    const ComponentType& insert(ComponentType type);
+
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+    std::map<std::type_index, const ComponentType*> byType_;
+};
+
+} // namespace tp

@@ -1,0 +1,663 @@
+#include <platform/core/clone.h>
+#include <platform/core/engine.h>
+#include <platform/core/log.h>
+#include <platform/prefs/preference_store.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <map>
+
+namespace tp {
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+// No exception leaves a component callback: it is logged and the frame goes on.
+template <class F>
+void guarded(Component& component, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        logError(std::string(hook) + " of " + describeOwner(&component) + " failed: " + e.what());
+    } catch (...) {
+        logError(std::string(hook) + " of " + describeOwner(&component) + " failed");
+    }
+}
+
+void setEngineRecursive(GameObject& object, Engine* engine, auto& setter) {
+    setter(object, engine);
+    for (const auto& child : object.children())
+        setEngineRecursive(*child, engine, setter);
+}
+
+} // namespace
+
+Engine::Engine(PreferenceStore& prefs, SceneSource* scenes) : prefs_(prefs), scenes_(scenes) {
+    assert(currentEngine == nullptr && "one engine at a time");
+    currentEngine = this;
+    time_.fixedDeltaTime = kFixedStep;
+}
+
+Engine::~Engine() {
+    unloadScene(false);
+    sequences_.clear();
+    systems_.clear();
+    prefs_.flush();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(currentEngine && "no engine is running");
+    return *currentEngine;
+}
+
+Engine* Engine::currentOrNull() {
+    return currentEngine;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(std::move(name));
+    GameObject& ref = *object;
+    adoptRoot(std::move(object), roots_.size());
+    attach(ref);
+    if (parent)
+        ref.setParent(parent, false);
+    wake(ref);
+    return ref;
+}
+
+GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
+    auto copy = cloneDetached(original);
+    copy->setName(original.name() + "(Clone)");
+    GameObject& ref = *copy;
+    adoptRoot(std::move(copy), roots_.size());
+    attach(ref);
+    if (parent)
+        ref.setParent(parent, false);
+    wake(ref);
+    return ref;
+}
+
+GameObject& Engine::instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                                GameObject* parent) {
+    auto copy = cloneDetached(original);
+    copy->setName(original.name() + "(Clone)");
+    GameObject& ref = *copy;
+    adoptRoot(std::move(copy), roots_.size());
+    attach(ref);
+    if (parent)
+        ref.setParent(parent, false);
+    ref.transform().setPositionAndRotation(position, rotation);
+    wake(ref);
+    return ref;
+}
+
+GameObject* Engine::instantiate(const TemplateRef& ref, GameObject* parent) {
+    const GameObject* original = findTemplate(ref.name);
+    if (!original) {
+        logError("no template named \"" + ref.name + "\"");
+        return nullptr;
+    }
+    return &instantiate(*original, parent);
+}
+
+const GameObject* Engine::findTemplate(std::string_view name) const {
+    return scenes_ ? scenes_->findTemplate(name) : nullptr;
+}
+
+void Engine::destroy(GameObject* object) {
+    if (!object || !object->isAlive() || object->isPrototype())
+        return;
+    markDead(*object);
+    graveyard_.push_back(detach(*object));
+}
+
+void Engine::destroy(GameObject* object, float delaySeconds) {
+    if (!object || !object->isAlive())
+        return;
+    if (delaySeconds <= 0) {
+        destroy(object);
+        return;
+    }
+    const double due = time_.time + delaySeconds;
+    for (auto& pending : delayedDestroys_) {
+        if (pending.target.refersTo(object)) {
+            pending.due = std::min(pending.due, due);
+            return;
+        }
+    }
+    delayedDestroys_.push_back({object, due});
+}
+
+void Engine::destroy(Component* component) {
+    if (!component || !component->isAlive())
+        return;
+    component->markDead();
+    deadComponents_.push_back(component);
+}
+
+void Engine::dontDestroyOnLoad(GameObject& object) {
+    object.root().keptAcrossLoads_ = true;
+}
+
+void Engine::markDead(GameObject& object) {
+    object.markDead();
+    for (const auto& component : object.components_)
+        component->markDead();
+    for (const auto& child : object.children_)
+        markDead(*child);
+}
+
+std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
+    if (GameObject* parent = object.parent_) {
+        auto& siblings = parent->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [&](const auto& c) { return c.get() == &object; });
+        auto owned = std::move(*it);
+        siblings.erase(it);
+        object.parent_ = nullptr;
+        return owned;
+    }
+    return releaseRoot(object);
+}
+
+void Engine::reparent(GameObject& object, GameObject* newParent) {
+    auto owned = detach(object);
+    if (newParent) {
+        object.parent_ = newParent;
+        newParent->children_.push_back(std::move(owned));
+    } else {
+        adoptRoot(std::move(owned), roots_.size());
+    }
+}
+
+void Engine::adoptRoot(std::unique_ptr<GameObject> root, size_t index) {
+    root->parent_ = nullptr;
+    index = std::min(index, roots_.size());
+    roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(root));
+}
+
+std::unique_ptr<GameObject> Engine::releaseRoot(GameObject& root) {
+    auto it =
+        std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
+    if (it == roots_.end())
+        return nullptr;
+    auto owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+void Engine::attach(GameObject& root) {
+    auto setter = [](GameObject& o, Engine* e) { o.engine_ = e; };
+    setEngineRecursive(root, this, setter);
+}
+
+// ---------------------------------------------------------------- lookups
+
+namespace {
+
+template <class F>
+GameObject* findDepthFirst(GameObject& object, F&& matches) {
+    if (!object.isAlive() || !object.activeInHierarchy())
+        return nullptr;
+    if (matches(object))
+        return &object;
+    for (const auto& child : object.children())
+        if (GameObject* found = findDepthFirst(*child, matches))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+GameObject* Engine::find(std::string_view name) const {
+    for (const auto& root : roots_)
+        if (GameObject* found =
+                findDepthFirst(*root, [&](GameObject& o) { return o.name() == name; }))
+            return found;
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (const auto& root : roots_)
+        if (GameObject* found =
+                findDepthFirst(*root, [&](GameObject& o) { return o.compareTag(tag); }))
+            return found;
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& root : roots_)
+        findDepthFirst(*root, [&](GameObject& o) {
+            if (o.compareTag(tag))
+                found.push_back(&o);
+            return false;
+        });
+    return found;
+}
+
+std::vector<GameObject*> Engine::roots() const {
+    std::vector<GameObject*> live;
+    for (const auto& root : roots_)
+        if (root->isAlive())
+            live.push_back(root.get());
+    return live;
+}
+
+std::optional<Vec2> Engine::screenPointOf(const GameObject& object) const {
+    for (const ScreenLocator* locator : locators_)
+        if (auto point = locator->screenPointOf(object))
+            return point;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::wake(GameObject& object) {
+    if (!object.isAlive() || !object.activeInHierarchy())
+        return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        if (!object.isAlive())
+            return;
+        wakeComponent(*object.components_[i]);
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) {
+        if (!object.isAlive())
+            return;
+        wake(*object.children_[i]);
+    }
+}
+
+void Engine::wakeComponent(Component& component) {
+    if (!component.isAlive())
+        return;
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        live_.push_back(&component);
+        guarded(component, "awake", [&] { component.awake(); });
+        if (!component.isAlive())
+            return;
+    }
+    if (component.enabled_ && !component.enableDelivered_) {
+        component.enableDelivered_ = true;
+        guarded(component, "onEnable", [&] { component.onEnable(); });
+        if (component.isAlive())
+            queueStart(component);
+    }
+}
+
+void Engine::componentAdded(Component& component) {
+    if (component.gameObject().activeInHierarchy())
+        wakeComponent(component);
+}
+
+void Engine::disableSubtree(GameObject& object) {
+    if (!object.activeSelf_)
+        return; // was not active in hierarchy before either
+    for (const auto& component : object.components_) {
+        sequences_.stopAllOf(*component);
+        if (component->isAlive() && component->enableDelivered_) {
+            component->enableDelivered_ = false;
+            guarded(*component, "onDisable", [&] { component->onDisable(); });
+        }
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i)
+        disableSubtree(*object.children_[i]);
+}
+
+void Engine::activationChanged(GameObject& object, bool wasActive) {
+    const bool nowActive = object.activeInHierarchy();
+    if (wasActive == nowActive || !object.isAlive())
+        return;
+    if (nowActive) {
+        wake(object);
+    } else {
+        // The object's own flag may already be off; walk its subtree as it was.
+        const bool own = object.activeSelf_;
+        object.activeSelf_ = true;
+        for (const auto& component : object.components_) {
+            sequences_.stopAllOf(*component);
+            if (component->isAlive() && component->enableDelivered_) {
+                component->enableDelivered_ = false;
+                guarded(*component, "onDisable", [&] { component->onDisable(); });
+            }
+        }
+        object.activeSelf_ = own;
+        for (size_t i = 0; i < object.children_.size(); ++i)
+            disableSubtree(*object.children_[i]);
+    }
+}
+
+void Engine::componentEnabledChanged(Component& component) {
+    if (!component.isAlive() || !component.awoken_ || !component.gameObject().activeInHierarchy())
+        return;
+    if (component.enabled_ && !component.enableDelivered_) {
+        component.enableDelivered_ = true;
+        guarded(component, "onEnable", [&] { component.onEnable(); });
+        if (component.isAlive())
+            queueStart(component);
+    } else if (!component.enabled_ && component.enableDelivered_) {
+        component.enableDelivered_ = false;
+        guarded(component, "onDisable", [&] { component.onDisable(); });
+    }
+}
+
+void Engine::queueStart(Component& component) {
+    if (component.started_ || component.startQueued_)
+        return;
+    component.startQueued_ = true;
+    startQueue_.push_back(&component);
+}
+
+void Engine::runPendingStarts() {
+    // A start may create objects; they start in this same pass, before any fixed step.
+    for (int round = 0; round < 64 && !startQueue_.empty(); ++round) {
+        auto batch = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& handle : batch) {
+            Component* component = handle.get();
+            if (!component)
+                continue;
+            component->startQueued_ = false;
+            if (component->started_ || !component->isActiveAndEnabled())
+                continue;
+            component->started_ = true;
+            guarded(*component, "start", [&] { component->start(); });
+        }
+    }
+}
+
+template <class F>
+void Engine::forEachLiveComponent(F&& f) {
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = live_[i].get();
+        if (component && component->started_ && component->isActiveAndEnabled())
+            f(*component);
+    }
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::setTimeScale(float scale) {
+    time_.timeScale = std::max(0.0f, scale);
+}
+
+void Engine::runFrame(float unscaledDeltaTime) {
+    time_.unscaledDeltaTime = unscaledDeltaTime;
+    time_.deltaTime = unscaledDeltaTime * time_.timeScale;
+    time_.unscaledTime += unscaledDeltaTime;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+    clock_.time = time_.time;
+    clock_.frame = time_.frameCount;
+
+    runPendingStarts();
+
+    input_.beginFrame();
+    for (auto& system : systems_)
+        system->input();
+
+    runFixedSteps();
+
+    forEachLiveComponent([](Component& c) { guarded(c, "update", [&] { c.update(); }); });
+    sequences_.stepFrame();
+    runDelayedCalls();
+    for (auto& system : systems_)
+        system->animate(time_.deltaTime);
+    for (auto& system : systems_)
+        system->tweens(time_.deltaTime);
+    forEachLiveComponent([](Component& c) { guarded(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+    for (auto& system : systems_)
+        system->render();
+    sequences_.stepEndOfFrame();
+
+    freeDestroyed();
+    applyPendingLoad();
+    if (prefs_.hasPendingChanges())
+        prefs_.flush();
+}
+
+void Engine::runFixedSteps() {
+    fixedAccumulator_ += std::min(time_.deltaTime, kMaxFixedTimePerFrame);
+    constexpr double kEpsilon = 1e-6;
+    while (fixedAccumulator_ + kEpsilon >= kFixedStep) {
+        fixedAccumulator_ -= kFixedStep;
+        ++clock_.fixedStep;
+        time_.fixedTime += kFixedStep;
+        time_.inFixedStep = true;
+        forEachLiveComponent(
+            [](Component& c) { guarded(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+        for (auto& system : systems_)
+            system->fixedStep(kFixedStep);
+        time_.inFixedStep = false;
+        sequences_.stepFixed();
+    }
+}
+
+void Engine::invoke(Component& owner, std::string_view method, double delay, double period) {
+    if (!owner.type().findMethod(method)) {
+        logError("cannot call \"" + std::string(method) + "\" of " + describeOwner(&owner) +
+                 ": no such method is declared");
+        return;
+    }
+    DelayedCall call;
+    call.owner = &owner;
+    call.ownerKey = &owner;
+    call.method = std::string(method);
+    call.due = time_.time + std::max(0.0, delay);
+    call.period = period;
+    delayedCalls_.push_back(std::move(call));
+}
+
+void Engine::cancelInvoke(const Component& owner, std::string_view method) {
+    for (auto& call : delayedCalls_)
+        if (call.ownerKey == &owner && (method.empty() || call.method == method))
+            call.cancelled = true;
+}
+
+bool Engine::isInvoking(const Component& owner, std::string_view method) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& call) {
+        return !call.cancelled && call.owner && call.ownerKey == &owner &&
+               (method.empty() || call.method == method);
+    });
+}
+
+void Engine::runDelayedCalls() {
+    constexpr double kEpsilon = 1e-9;
+    // Calls added while running wait for the next frame's phase.
+    const size_t count = delayedCalls_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Copy what the call needs: the vector may grow while the method runs.
+        if (delayedCalls_[i].cancelled || !delayedCalls_[i].owner)
+            continue;
+        while (delayedCalls_[i].due <= time_.time + kEpsilon) {
+            const DelayedCall call = delayedCalls_[i];
+            if (call.period > 0)
+                delayedCalls_[i].due += call.period;
+            else
+                delayedCalls_[i].cancelled = true;
+            Component* owner = call.owner.get();
+            if (!owner)
+                break;
+            if (const MethodInfo* method = owner->type().findMethod(call.method))
+                guarded(*owner, call.method.c_str(), [&] { method->call(*owner, {}); });
+            if (call.period <= 0 || delayedCalls_[i].cancelled)
+                break;
+        }
+    }
+    std::erase_if(delayedCalls_, [](const DelayedCall& c) { return c.cancelled || !c.owner; });
+
+    for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
+        if (delayedDestroys_[i].due <= time_.time + kEpsilon) {
+            GameObject* target = delayedDestroys_[i].target.get();
+            delayedDestroys_[i].target = nullptr;
+            destroy(target);
+        }
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
+}
+
+void Engine::destroyCallbacks(Component& component) {
+    if (component.enableDelivered_) {
+        component.enableDelivered_ = false;
+        guarded(component, "onDisable", [&] { component.onDisable(); });
+    }
+    if (component.awoken_) {
+        component.awoken_ = false;
+        guarded(component, "onDestroy", [&] { component.onDestroy(); });
+    }
+}
+
+void Engine::destroyCallbacks(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        destroyCallbacks(*object.components_[i]);
+    for (size_t i = 0; i < object.children_.size(); ++i)
+        destroyCallbacks(*object.children_[i]);
+}
+
+void Engine::freeDestroyed() {
+    sequences_.dropDeadOwners();
+    // Callbacks may destroy more; keep going until nothing is left.
+    while (!graveyard_.empty() || !deadComponents_.empty()) {
+        auto objects = std::move(graveyard_);
+        graveyard_.clear();
+        auto components = std::move(deadComponents_);
+        deadComponents_.clear();
+        for (Component* component : components) {
+            GameObject& owner = component->gameObject();
+            if (!owner.isAlive())
+                continue; // handled with its object
+            destroyCallbacks(*component);
+            std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
+        }
+        for (auto& object : objects)
+            destroyCallbacks(*object);
+        sequences_.dropDeadOwners();
+        objects.clear();
+    }
+    std::erase_if(live_, [](const Handle<Component>& h) { return !h; });
+}
+
+// ---------------------------------------------------------------- scenes
+
+const std::vector<SceneEntry>& Engine::buildList() const {
+    static const std::vector<SceneEntry> none;
+    return scenes_ ? scenes_->buildList() : none;
+}
+
+void Engine::loadScene(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= buildList().size()) {
+        logError("no scene at build index " + std::to_string(index));
+        return;
+    }
+    pendingLoad_ = index;
+}
+
+bool Engine::loadScene(std::string_view name) {
+    const auto& list = buildList();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name == name) {
+            pendingLoad_ = static_cast<int32_t>(i);
+            return true;
+        }
+    }
+    logError("no scene named \"" + std::string(name) + "\" in the build list");
+    return false;
+}
+
+void Engine::applyPendingLoad() {
+    if (!pendingLoad_)
+        return;
+    const int32_t index = *pendingLoad_;
+    pendingLoad_.reset();
+    loadSceneNow(index);
+}
+
+void Engine::unloadScene(bool keepKept) {
+    // Copy: destroy() changes the root list.
+    std::vector<GameObject*> doomed;
+    for (const auto& root : roots_)
+        if (!(keepKept && root->keptAcrossLoads_))
+            doomed.push_back(root.get());
+    for (GameObject* root : doomed)
+        destroy(root);
+    freeDestroyed();
+    for (auto& system : systems_)
+        system->sceneUnloaded();
+}
+
+void Engine::loadSceneNow(int32_t index) {
+    if (!scenes_)
+        return;
+    // Built first: a broken scene stops the load before anything is torn down.
+    auto roots = scenes_->buildScene(index);
+    unloadScene(true);
+    SceneInfo info{index, scenes_->buildList().at(static_cast<size_t>(index)).name};
+    buildAndWake(std::move(roots), info);
+}
+
+void Engine::buildAndWake(std::vector<std::unique_ptr<GameObject>> roots, const SceneInfo& info) {
+    activeScene_ = info;
+    std::vector<GameObject*> order;
+    for (auto& root : roots) {
+        order.push_back(root.get());
+        adoptRoot(std::move(root), roots_.size());
+        attach(*order.back());
+    }
+    // Components of the new scene learn of it after every wake and enable, before any start.
+    for (GameObject* root : order)
+        wake(*root);
+    sceneLoaded.raise(activeScene_);
+}
+
+void Engine::applicationPause(bool paused) {
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = live_[i].get())
+            guarded(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
+    prefs_.flush();
+}
+
+void Engine::applicationQuit() {
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = live_[i].get())
+            guarded(*c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
+    prefs_.flush();
+}
+
+// ---------------------------------------------------------------- Time
+
+float Time::deltaTime() {
+    const TimeState& t = Engine::current().time();
+    return t.inFixedStep ? t.fixedDeltaTime * (t.timeScale > 0 ? 1.0f : 0.0f) : t.deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return Engine::current().time().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return Engine::current().time().fixedDeltaTime;
+}
+float Time::timeScale() {
+    return Engine::current().time().timeScale;
+}
+void Time::setTimeScale(float scale) {
+    Engine::current().setTimeScale(scale);
+}
+double Time::time() {
+    return Engine::current().time().time;
+}
+double Time::unscaledTime() {
+    return Engine::current().time().unscaledTime;
+}
+uint64_t Time::frameCount() {
+    return Engine::current().time().frameCount;
+}
+
+} // namespace tp

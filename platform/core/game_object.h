@@ -1,0 +1,151 @@
+#pragma once
+
+#include <platform/core/component_registry.h>
+#include <platform/core/handle.h>
+#include <platform/core/transform.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tp {
+
+class Component;
+class Engine;
+
+// One object of the scene tree. Objects are owned by their parent (roots by the engine);
+// everyone else holds a Handle. A destroyed object is detached from the tree at once.
+class GameObject final : public Live {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int32_t layer() const { return layer_; }
+    void setLayer(int32_t layer);
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    GameObject* parent() const { return parent_; }
+    GameObject& root();
+    size_t childCount() const { return children_.size(); }
+    GameObject* child(size_t index) const;
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    size_t siblingIndex() const;
+    void setSiblingIndex(size_t index);
+    // Re-parents; the world placement is kept unless keepWorld is false. nullptr makes a root.
+    void setParent(GameObject* parent, bool keepWorld = true);
+    bool isChildOf(const GameObject& ancestor) const;
+    // Builds a detached tree (content, templates); not for objects in the world.
+    GameObject& appendChild(std::unique_ptr<GameObject> child);
+
+    // A "/"-separated path of exact names below this object; inactive children included unless
+    // asked otherwise. A missing path gives nullptr.
+    GameObject* find(std::string_view path, bool includeInactive = true) const;
+    // The absolute path "/Root/Child", used in dumps and messages.
+    std::string path() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    Component* getComponent(const ComponentType& type, int32_t index = 0) const;
+    Component& addComponent(const ComponentType& type);
+
+    template <class T>
+    T* getComponent(int32_t index = 0) const;
+    template <class T>
+    std::vector<T*> getComponents() const;
+    template <class T>
+    bool hasComponent() const {
+        return getComponent<T>() != nullptr;
+    }
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T& addComponent() {
+        return static_cast<T&>(addComponent(ComponentRegistry::instance().typeOf<T>()));
+    }
+
+    // Calls the declared method on every live component of this object; false if none has it.
+    bool sendMessage(std::string_view method, const MethodArg& arg = {}) const;
+
+    Engine* engine() const { return engine_; }
+    // Templates are held outside the world: never woken, never found, only copied.
+    bool isPrototype() const { return engine_ == nullptr; }
+
+private:
+    friend class Engine;
+    friend class Component;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int32_t layer_ = 0;
+    bool activeSelf_ = true;
+    bool keptAcrossLoads_ = false;
+    Transform transform_{*this};
+    GameObject* parent_ = nullptr;
+    Engine* engine_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+} // namespace tp
+
+#include <platform/core/component.h>
+
+namespace tp {
+
+template <class C>
+C* detail::componentOn(GameObject* object, int32_t index) {
+    return object->getComponent<C>(index);
+}
+
+template <class C>
+std::string detail::componentTypeName() {
+    if (const ComponentType* type = ComponentRegistry::instance().find(typeid(C)))
+        return type->name;
+    return typeid(C).name();
+}
+
+template <class T>
+T* GameObject::getComponent(int32_t index) const {
+    for (const auto& c : components_) {
+        if (!c->isAlive())
+            continue;
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && index-- == 0)
+            return typed;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->isAlive())
+            found.push_back(typed);
+    return found;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy())
+        return nullptr;
+    if (T* own = getComponent<T>())
+        return own;
+    for (const auto& c : children_)
+        if (T* found = c->getComponentInChildren<T>(includeInactive))
+            return found;
+    return nullptr;
+}
+
+} // namespace tp

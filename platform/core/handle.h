@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+namespace tp {
+
+// Shared by an object or component and every handle to it, so a handle can outlive the target.
+struct Liveness {
+    bool alive = true;
+};
+
+// A weak reference to an engine object or component. Tests false once the target is destroyed,
+// which is at the moment of the destroy call, not when memory is freed.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* target) { reset(target); }
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : target_(other.target_), life_(other.life_) {}
+
+    T* get() const { return life_ && life_->alive ? target_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    void reset(T* target = nullptr) {
+        target_ = target;
+        life_ = target ? target->liveness() : nullptr;
+    }
+
+    // Identity, not liveness: two handles to one destroyed target still compare equal.
+    friend bool operator==(const Handle& a, const Handle& b) { return a.target_ == b.target_; }
+    bool refersTo(const T* target) const { return target_ == target; }
+
+private:
+    template <class U>
+    friend class Handle;
+    T* target_ = nullptr;
+    std::shared_ptr<const Liveness> life_;
+};
+
+// Base of everything a handle can point to.
+class Live {
+public:
+    Live() : life_(std::make_shared<Liveness>()) {}
+    Live(const Live&) = delete;
+    Live& operator=(const Live&) = delete;
+    virtual ~Live() { life_->alive = false; }
+
+    bool isAlive() const { return life_->alive; }
+    std::shared_ptr<const Liveness> liveness() const { return life_; }
+
+protected:
+    void markDead() { life_->alive = false; }
+
+private:
+    std::shared_ptr<Liveness> life_;
+};
+
+} // namespace tp

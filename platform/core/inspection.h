@@ -1,0 +1,43 @@
+#pragma once
+
+#include <platform/maths/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tp {
+
+class GameObject;
+
+// Implemented by components that show a text, so tests and dumps can read what is shown.
+class ShowsText {
+public:
+    virtual ~ShowsText() = default;
+    virtual std::string shownText() const = 0;
+};
+
+// Implemented by components that show an image.
+class ShowsImage {
+public:
+    virtual ~ShowsImage() = default;
+    virtual Color shownColor() const = 0;
+    virtual float shownFill() const = 0;
+};
+
+// Implemented by systems that know where an object appears on screen (canvas elements,
+// objects seen by a camera); used to press on an object by its path.
+class ScreenLocator {
+public:
+    virtual ~ScreenLocator() = default;
+    virtual std::optional<Vec2> screenPointOf(const GameObject& object) const = 0;
+};
+
+// Implemented by a renderer that can save what it drew last.
+class ScreenCapturer {
+public:
+    virtual ~ScreenCapturer() = default;
+    virtual bool savePng(const std::filesystem::path& file) = 0;
+};
+
+} // namespace tp

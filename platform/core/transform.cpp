@@ -1,0 +1,153 @@
+#include <platform/core/game_object.h>
+#include <platform/core/transform.h>
+#include <platform/maths/rotation.h>
+#include <platform/maths/vector_math.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace tp {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::localEulerAngles() const {
+    return quatToEuler(localRotation_);
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touch();
+}
+
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touch();
+}
+
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+    setLocalRotation(eulerToQuat(degrees));
+}
+
+Mat4 Transform::localToWorld() const {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    const Transform* p = parent();
+    return p ? p->localToWorld() * local : local;
+}
+
+Mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+}
+
+Vec3 Transform::eulerAngles() const {
+    return quatToEuler(rotation());
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(Vec3 p) {
+    const Transform* parentTransform = parent();
+    setLocalPosition(parentTransform ? parentTransform->inverseTransformPoint(p) : p);
+}
+
+void Transform::setRotation(Quat q) {
+    const Transform* p = parent();
+    setLocalRotation(p ? glm::inverse(p->rotation()) * q : q);
+}
+
+void Transform::setEulerAngles(Vec3 degrees) {
+    setRotation(eulerToQuat(degrees));
+}
+
+void Transform::setPositionAndRotation(Vec3 p, Quat q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+Vec3 Transform::forward() const {
+    return rotateVector(rotation(), {0, 0, 1});
+}
+Vec3 Transform::right() const {
+    return rotateVector(rotation(), {1, 0, 0});
+}
+Vec3 Transform::up() const {
+    return rotateVector(rotation(), {0, 1, 0});
+}
+
+void Transform::setForward(Vec3 forward) {
+    if (glm::length(forward) <= 1e-5f)
+        return;
+    setRotation(lookRotation(forward, {0, 1, 0}));
+}
+
+void Transform::lookAt(Vec3 worldPoint, Vec3 worldUp) {
+    const Vec3 direction = worldPoint - position();
+    if (glm::length(direction) <= 1e-5f)
+        return;
+    setRotation(lookRotation(direction, worldUp));
+}
+
+void Transform::translate(Vec3 delta, Space space) {
+    setPosition(position() + (space == Space::Self ? rotateVector(rotation(), delta) : delta));
+}
+
+void Transform::rotate(Vec3 eulerDegrees, Space space) {
+    const Quat delta = eulerToQuat(eulerDegrees);
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * delta);
+    else
+        setRotation(delta * rotation());
+}
+
+void Transform::rotate(Vec3 axis, float degrees, Space space) {
+    const Quat delta = angleAxis(degrees, axis);
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * delta);
+    else
+        setRotation(delta * rotation());
+}
+
+void Transform::rotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
+    const Quat delta = angleAxis(degrees, worldAxis);
+    setPosition(worldPoint + rotateVector(delta, position() - worldPoint));
+    setRotation(delta * rotation());
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    return Vec3(localToWorld() * Vec4(local, 1.0f));
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    return Vec3(worldToLocal() * Vec4(world, 1.0f));
+}
+
+Vec3 Transform::transformDirection(Vec3 local) const {
+    return rotateVector(rotation(), local);
+}
+
+Vec3 Transform::inverseTransformDirection(Vec3 world) const {
+    return rotateVector(glm::inverse(rotation()), world);
+}
+
+} // namespace tp

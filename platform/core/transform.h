@@ -1,0 +1,77 @@
+#pragma once
+
+#include <platform/maths/types.h>
+
+#include <cstdint>
+#include <string_view>
+
+namespace tp {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+// Placement of one object relative to its parent. Rotations are kept as quaternions; Euler
+// angles are degrees applied z, then x, then y, and read back in [0, 360).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    Vec3 localEulerAngles() const;
+    void setLocalPosition(Vec3 p);
+    void setLocalRotation(Quat q);
+    void setLocalScale(Vec3 s);
+    void setLocalEulerAngles(Vec3 degrees);
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 eulerAngles() const;
+    // The scale of the whole chain, ignoring any skew from rotated non-uniform parents.
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 p);
+    void setRotation(Quat q);
+    void setEulerAngles(Vec3 degrees);
+    void setPositionAndRotation(Vec3 p, Quat q);
+
+    Vec3 forward() const;
+    Vec3 right() const;
+    Vec3 up() const;
+    // A zero forward leaves the rotation unchanged.
+    void setForward(Vec3 forward);
+    void lookAt(Vec3 worldPoint, Vec3 worldUp = {0, 1, 0});
+
+    void translate(Vec3 delta, Space space = Space::Self);
+    void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+    void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+    void rotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees);
+
+    Mat4 localToWorld() const;
+    Mat4 worldToLocal() const;
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformDirection(Vec3 local) const;
+    Vec3 inverseTransformDirection(Vec3 world) const;
+
+    // Bumped by every change of this transform; a system compares it to see what moved.
+    uint32_t version() const { return version_; }
+
+private:
+    friend class GameObject;
+    void touch() { ++version_; }
+
+    GameObject& owner_;
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+    uint32_t version_ = 0;
+};
+
+} // namespace tp

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <platform/core/fields.h>
+#include <platform/core/methods.h>
+
+#include <string>
+#include <vector>
+
+namespace tp {
+
+// What a component type or plain record declares about itself, once, in its static describe():
+//   static void describe(TypeDecl<Spinner>& d) { d.field("speed", &Spinner::speed); }
+// A derived type calls its base's describe first; base members are accepted.
+template <class T>
+class TypeDecl {
+public:
+    template <class C, class F>
+    requires std::is_base_of_v<C, T> TypeDecl& field(std::string name, F C::*member) {
+        fields.push_back(makeFieldInfo<T>(std::move(name), member));
+        return *this;
+    }
+
+    template <class C, class... A>
+    requires std::is_base_of_v<C, T> TypeDecl& method(std::string name, void (C::*fn)(A...)) {
+        methods.push_back(detail::makeMethodInfo<C>(std::move(name), fn));
+        return *this;
+    }
+
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+};
+
+template <DescribedRecord T>
+const std::vector<FieldInfo>& FieldTraits<T>::fields() {
+    static const std::vector<FieldInfo> declared = [] {
+        TypeDecl<T> decl;
+        T::describe(decl);
+        return std::move(decl.fields);
+    }();
+    return declared;
+}
+
+} // namespace tp

@@ -1,0 +1,220 @@
+#include <platform/headless/script.h>
+#include <platform/services/ad_outcomes.h>
+#include <platform/text/number_text.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace tp {
+
+namespace {
+
+enum class Arg { Number, Count, Text, Bool, Outcome, PrefType, DumpKind, SignedSeconds };
+
+struct Signature {
+    std::vector<Arg> args;
+};
+
+const std::map<std::string, Signature, std::less<>>& signatures() {
+    static const std::map<std::string, Signature, std::less<>> all = {
+        {"wait", {{Arg::Number}}},
+        {"frames", {{Arg::Count}}},
+        {"tap", {{Arg::Number, Arg::Number}}},
+        {"down", {{Arg::Number, Arg::Number}}},
+        {"move", {{Arg::Number, Arg::Number}}},
+        {"up", {{Arg::Number, Arg::Number}}},
+        {"click", {{Arg::Text}}},
+        {"drag", {{Arg::Text, Arg::Text}}},
+        {"back", {{}}},
+        {"key", {{Arg::Text}}},
+        {"ad", {{Arg::Outcome}}},
+        {"clock", {{Arg::SignedSeconds}}},
+        {"lang", {{Arg::Text}}},
+        {"pause", {{}}},
+        {"resume", {{}}},
+        {"quit", {{}}},
+        {"restart", {{}}},
+        {"set-pref", {{Arg::Text, Arg::PrefType, Arg::Text}}},
+        {"delete-pref", {{Arg::Text}}},
+        {"expect-pref", {{Arg::Text, Arg::Text}}},
+        {"expect-text", {{Arg::Text, Arg::Text}}},
+        {"expect-active", {{Arg::Text, Arg::Bool}}},
+        {"screenshot", {{Arg::Text}}},
+        {"dump", {{Arg::DumpKind, Arg::Text}}},
+    };
+    return all;
+}
+
+void appendUtf8(std::string& out, uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::vector<std::string> tokenize(const std::string& line, const std::string& where) {
+    std::vector<std::string> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#')
+            break;
+        std::string token;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c != '\\') {
+                    token += c;
+                    continue;
+                }
+                if (i >= line.size())
+                    break;
+                const char e = line[i++];
+                if (e == 'n')
+                    token += '\n';
+                else if (e == 't')
+                    token += '\t';
+                else if (e == '"' || e == '\\')
+                    token += e;
+                else if (e == 'u' && i + 4 <= line.size()) {
+                    uint32_t value = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        const char h = line[i + static_cast<size_t>(k)];
+                        const int digit = h >= '0' && h <= '9'   ? h - '0'
+                                          : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                                          : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                                 : -1;
+                        if (digit < 0)
+                            throw ScriptError(where + ": bad \\u escape");
+                        value = value * 16 + static_cast<uint32_t>(digit);
+                    }
+                    i += 4;
+                    appendUtf8(token, value);
+                } else
+                    throw ScriptError(where + ": unknown escape \\" + std::string(1, e));
+            }
+            if (!closed)
+                throw ScriptError(where + ": a quoted argument is not closed");
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                token += line[i++];
+        }
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+void check(Arg kind, const std::string& value, const std::string& where) {
+    switch (kind) {
+    case Arg::Number: {
+        auto v = parseDouble(value);
+        if (!v || *v < 0 || !std::isfinite(*v))
+            throw ScriptError(where + ": expected a number of zero or more, found \"" + value +
+                              "\"");
+        return;
+    }
+    case Arg::Count: {
+        auto v = parseInt32(value);
+        if (!v || *v < 0)
+            throw ScriptError(where + ": expected a whole number of zero or more, found \"" +
+                              value + "\"");
+        return;
+    }
+    case Arg::SignedSeconds: {
+        auto v = parseDouble(value);
+        if ((value.empty() || (value[0] != '+' && value[0] != '-')) || !v || !std::isfinite(*v))
+            throw ScriptError(where + ": expected +SECONDS or -SECONDS, found \"" + value + "\"");
+        return;
+    }
+    case Arg::Bool:
+        if (value != "true" && value != "false")
+            throw ScriptError(where + ": expected true or false, found \"" + value + "\"");
+        return;
+    case Arg::Outcome:
+        if (!parseAdOutcome(value))
+            throw ScriptError(where + ": expected rewarded, closed or failed, found \"" + value +
+                              "\"");
+        return;
+    case Arg::PrefType:
+        if (!isPrefType(value))
+            throw ScriptError(where + ": expected int, float or string, found \"" + value + "\"");
+        return;
+    case Arg::DumpKind:
+        if (value != "prefs" && value != "tree")
+            throw ScriptError(where + ": expected prefs or tree, found \"" + value + "\"");
+        return;
+    case Arg::Text:
+        return;
+    }
+}
+
+} // namespace
+
+bool isPrefType(const std::string& type) {
+    return type == "int" || type == "float" || type == "string";
+}
+
+Script parseScript(const std::string& text, const std::string& file) {
+    Script script;
+    script.file = file;
+    std::istringstream in(text);
+    std::string line;
+    int32_t number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string where = file + ":" + std::to_string(number);
+        auto tokens = tokenize(line, where);
+        if (tokens.empty())
+            continue;
+        ScriptCommand command;
+        command.line = number;
+        command.name = tokens.front();
+        command.args.assign(tokens.begin() + 1, tokens.end());
+        auto it = signatures().find(command.name);
+        if (it == signatures().end())
+            throw ScriptError(where + ": unknown command \"" + command.name + "\"");
+        const auto& wanted = it->second.args;
+        if (command.args.size() != wanted.size())
+            throw ScriptError(where + ": " + command.name + " takes " +
+                              std::to_string(wanted.size()) + " argument(s), found " +
+                              std::to_string(command.args.size()));
+        for (size_t i = 0; i < wanted.size(); ++i)
+            check(wanted[i], command.args[i], where + ": " + command.name);
+        if (command.name == "set-pref") {
+            const std::string& type = command.args[1];
+            const std::string& value = command.args[2];
+            if ((type == "int" && !parseInt32(value)) || (type == "float" && !parseFloat(value)))
+                throw ScriptError(where + ": set-pref: \"" + value + "\" is not a valid " + type);
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+Script loadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw ScriptError(file.string() + ": cannot open the script");
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str(), file.string());
+}
+
+} // namespace tp

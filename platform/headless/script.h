@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tp {
+
+// A scenario script: one command a line, "#" starts a comment, arguments are separated by
+// blanks and may be double-quoted ("id_Quad (3)") with \" \\ \n \t and \uXXXX escapes.
+struct ScriptCommand {
+    int32_t line = 0;
+    std::string name;
+    std::vector<std::string> args;
+};
+
+struct Script {
+    std::string file;
+    std::vector<ScriptCommand> commands;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Checks every command and its arguments; a fault names the file and the line.
+Script parseScript(const std::string& text, const std::string& file);
+Script loadScript(const std::filesystem::path& file);
+
+// The stored form of a value for set-pref and expect-pref.
+bool isPrefType(const std::string& type);
+
+} // namespace tp
