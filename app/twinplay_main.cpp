@@ -1,3 +1,4 @@
+#include <app/platform_modules.h>
 #include <app/twinplay_main.h>
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>
@@ -73,7 +74,7 @@ int runHeadless(const Options& options, ContentLibrary& content, int32_t firstSc
 
     PreferenceStore prefs(options.prefs.empty() ? defaultPrefsPath()
                                                 : std::filesystem::path(options.prefs));
-    Application app(prefs, content, firstScene);
+    Application app(prefs, content, firstScene, installPlatformModules);
     HeadlessDriver driver(app, prefs, manualClock);
     DriverOptions driverOptions;
     driverOptions.extraFrames = options.frames.value_or(options.script.empty() ? 60 : 0);
@@ -117,6 +118,7 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
         seedProcessRandom(*options.seed);
     if (!options.lang.empty())
         setSystemLanguageCode(options.lang);
+    registerPlatformModules();
     registerComponents();
 
     try {

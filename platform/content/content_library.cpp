@@ -1,6 +1,6 @@
+#include <platform/content/asset_kinds.h>
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>
-#include <platform/content/object_builder.h>
 
 #include <fstream>
 #include <sstream>
@@ -54,6 +54,84 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
                                "a scene file must lie inside the content folder");
         scenes_.push_back({entry["name"].get<std::string>(), file});
     }
+    loadLayers();
+}
+
+void ContentLibrary::loadLayers() {
+    const auto file = root_ / "layers.json";
+    if (!std::filesystem::exists(file))
+        return;
+    const Json table = readContentJson(file, "layers.json");
+    if (!table.is_object() || !table.contains("layers") || !table["layers"].is_array() ||
+        table["layers"].size() > 32)
+        throw ContentError("layers.json", "", "layers", "expected a list of at most 32 names");
+    for (const auto& [key, value] : table.items())
+        if (key != "layers" && key != "ignoredCollisions")
+            throw ContentError("layers.json", "", key, "unknown key");
+    for (size_t i = 0; i < table["layers"].size(); ++i) {
+        const Json& name = table["layers"][i];
+        if (!name.is_string())
+            throw ContentError("layers.json", "", "layers[" + std::to_string(i) + "]",
+                               "expected a name");
+        layers_.names[i] = name.get<std::string>();
+    }
+    if (!table.contains("ignoredCollisions"))
+        return;
+    const Json& pairs = table["ignoredCollisions"];
+    if (!pairs.is_array())
+        throw ContentError("layers.json", "", "ignoredCollisions", "expected a list of pairs");
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const std::string where = "ignoredCollisions[" + std::to_string(i) + "]";
+        const Json& pair = pairs[i];
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+            throw ContentError("layers.json", "", where, "expected [\"layer\", \"layer\"]");
+        auto a = layers_.indexOf(pair[0].get<std::string>());
+        auto b = layers_.indexOf(pair[1].get<std::string>());
+        if (!a || !b)
+            throw ContentError("layers.json", "", where,
+                               "no layer named " + (a ? pair[1] : pair[0]).dump());
+        layers_.setCollides(*a, *b, false);
+    }
+}
+
+ObjectBuilder ContentLibrary::makeBuilder(const std::string& file) {
+    ObjectBuilder builder(
+        file, [this](const std::string& name) { return findTemplate(name); }, &layers_,
+        [this](const std::string& kind, const std::string& name) {
+            return requireAsset(kind, name);
+        });
+    builder.setTemplateBeingLoaded(
+        [this](const std::string& name) { return loading_.contains(name); });
+    return builder;
+}
+
+std::shared_ptr<const void> ContentLibrary::requireAsset(const std::string& kind,
+                                                         const std::string& name) {
+    if (auto it = assets_.find({kind, name}); it != assets_.end())
+        return it->second;
+    const AssetKind* description = findAssetKind(kind);
+    if (!description)
+        throw FieldError("no asset kind \"" + kind + "\"");
+    if (!isPlainName(name))
+        throw FieldError("\"" + name + "\" is not a plain asset name");
+    const std::string shown = description->folder + "/" + name + description->extension;
+    const auto file = root_ / shown;
+    if (!std::filesystem::exists(file))
+        throw FieldError("no " + kind + " named \"" + name + "\" (looked for " + shown + ")");
+    auto asset = description->load(file, shown);
+    if (!asset)
+        throw FieldError("the " + kind + " \"" + name + "\" could not be loaded");
+    assets_.emplace(std::pair{kind, name}, asset);
+    return asset;
+}
+
+std::shared_ptr<const void> ContentLibrary::loadAsset(const std::string& kind,
+                                                      const std::string& name) {
+    try {
+        return requireAsset(kind, name);
+    } catch (const FieldError&) {
+        return nullptr;
+    }
 }
 
 std::vector<std::unique_ptr<GameObject>> ContentLibrary::buildScene(int32_t index) {
@@ -61,8 +139,7 @@ std::vector<std::unique_ptr<GameObject>> ContentLibrary::buildScene(int32_t inde
     const Json scene = readContentJson(root_ / entry.file, entry.file);
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
         throw ContentError(entry.file, "", "objects", "expected {\"objects\": [...]}");
-    ObjectBuilder builder(entry.file,
-                          [this](const std::string& name) { return findTemplate(name); });
+    ObjectBuilder builder = makeBuilder(entry.file);
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<GameObject*> rootPointers;
     for (const Json& node : scene["objects"]) {
@@ -86,11 +163,12 @@ const GameObject* ContentLibrary::loadTemplate(const std::string& name) {
     if (!std::filesystem::exists(root_ / file))
         return nullptr;
     if (loading_.contains(name))
-        throw ContentError(file, "", "template", "the template contains itself");
+        // The builder that asked knows the object and field that close the loop.
+        throw FieldError("the template \"" + name + "\" contains itself");
     loading_.insert(name);
     try {
         const Json node = readContentJson(root_ / file, file);
-        ObjectBuilder builder(file, [this](const std::string& n) { return findTemplate(n); });
+        ObjectBuilder builder = makeBuilder(file);
         auto object = builder.build(node, "");
         builder.resolveReferences({object.get()});
         loading_.erase(name);

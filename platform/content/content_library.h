@@ -1,5 +1,6 @@
 #pragma once
 
+#include <platform/content/object_builder.h>
 #include <platform/core/engine.h>
 
 #include <filesystem>
@@ -15,6 +16,9 @@ namespace tp {
 //   scenes.json:          {"scenes": [{"name": "battle", "file": "scenes/battle.json"}, ...]}
 //   a scene file:         {"objects": [<object>, ...]}
 //   templates/<Name>.json: one <object>
+//   layers.json (optional): {"layers": [32 names, "" for unnamed],
+//                            "ignoredCollisions": [["Units", "Ghosts"], ...]}
+//   assets of the registered kinds (asset_kinds.h) in their folders
 // Broken content throws ContentError naming the file, the object path and the field.
 class ContentLibrary final : public SceneSource {
 public:
@@ -23,6 +27,9 @@ public:
     const std::vector<SceneEntry>& buildList() const override { return scenes_; }
     std::vector<std::unique_ptr<GameObject>> buildScene(int32_t index) override;
     const GameObject* findTemplate(std::string_view name) override;
+    const LayerTable& layers() const override { return layers_; }
+    std::shared_ptr<const void> loadAsset(const std::string& kind,
+                                          const std::string& name) override;
 
     // Loads every scene and template once, so broken content shows before play.
     void checkAll();
@@ -30,11 +37,17 @@ public:
 
 private:
     const GameObject* loadTemplate(const std::string& name);
+    void loadLayers();
+    // Throws FieldError when the asset is missing, ContentError when it is broken.
+    std::shared_ptr<const void> requireAsset(const std::string& kind, const std::string& name);
+    ObjectBuilder makeBuilder(const std::string& file);
 
     std::filesystem::path root_;
     std::vector<SceneEntry> scenes_;
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
     std::set<std::string, std::less<>> loading_;
+    LayerTable layers_;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const void>> assets_;
 };
 
 // Reads a JSON file, or throws ContentError naming the file and the fault.

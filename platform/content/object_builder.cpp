@@ -63,9 +63,24 @@ public:
         builder_.pending_.push_back({ref, std::move(assign), &owner_, objectPath_, field_});
     }
 
+    // Naming a template is not containing it: one still being loaded (a unit that names its
+    // own template) exists.
     void checkTemplate(const std::string& name) override {
+        if (builder_.templateBeingLoaded_ && builder_.templateBeingLoaded_(name))
+            return;
         if (!builder_.templates_(name))
             throw FieldError("no template named \"" + name + "\"");
+    }
+
+    std::optional<int32_t> layerIndex(const std::string& name) override {
+        return builder_.layers_ ? builder_.layers_->indexOf(name) : std::nullopt;
+    }
+
+    std::shared_ptr<const void> loadAsset(const std::string& kind,
+                                          const std::string& name) override {
+        if (!builder_.assets_)
+            throw FieldError("no " + kind + " named \"" + name + "\"");
+        return builder_.assets_(kind, name);
     }
 
 private:
@@ -75,8 +90,10 @@ private:
     std::string field_;
 };
 
-ObjectBuilder::ObjectBuilder(std::string file, TemplateLookup templates)
-    : file_(std::move(file)), templates_(std::move(templates)) {}
+ObjectBuilder::ObjectBuilder(std::string file, TemplateLookup templates, const LayerTable* layers,
+                             AssetLookup assets)
+    : file_(std::move(file)), templates_(std::move(templates)), layers_(layers),
+      assets_(std::move(assets)) {}
 
 void ObjectBuilder::fail(const std::string& path, const std::string& field,
                          const std::string& message) const {
@@ -97,7 +114,12 @@ std::unique_ptr<GameObject> ObjectBuilder::build(const Json& node, const std::st
         const Json& templateName = node["template"];
         if (!templateName.is_string())
             fail(parentPath + "/" + name, "template", "expected a template name");
-        const GameObject* original = templates_(templateName.get<std::string>());
+        const GameObject* original = nullptr;
+        try {
+            original = templates_(templateName.get<std::string>());
+        } catch (const FieldError& e) {
+            fail(parentPath + "/" + name, "template", e.what());
+        }
         if (!original)
             fail(parentPath + "/" + name, "template",
                  "no template named \"" + templateName.get<std::string>() + "\"");
@@ -126,9 +148,17 @@ void ObjectBuilder::apply(GameObject& object, const Json& node, const std::strin
     }
     if (node.contains("layer")) {
         const Json& layer = node["layer"];
-        if (!layer.is_number_integer() || layer.get<int64_t>() < 0 || layer.get<int64_t>() > 31)
-            fail(path, "layer", "expected a layer number from 0 to 31, found " + layer.dump());
-        object.setLayer(layer.get<int32_t>());
+        if (layer.is_string()) {
+            auto index = layers_ ? layers_->indexOf(layer.get<std::string>()) : std::nullopt;
+            if (!index)
+                fail(path, "layer", "no layer named " + layer.dump());
+            object.setLayer(*index);
+        } else {
+            if (!layer.is_number_integer() || layer.get<int64_t>() < 0 || layer.get<int64_t>() > 31)
+                fail(path, "layer",
+                     "expected a layer name or a number from 0 to 31, found " + layer.dump());
+            object.setLayer(layer.get<int32_t>());
+        }
     }
     if (node.contains("active")) {
         if (!node["active"].is_boolean())
@@ -245,6 +275,20 @@ void ObjectBuilder::resolveReferences(const std::vector<GameObject*>& roots) {
             fail(ref.objectPath, ref.field, "\"" + path + "\": " + e.what());
         }
     }
+    for (GameObject* root : roots)
+        validate(*root, root->path());
+}
+
+void ObjectBuilder::validate(GameObject& object, const std::string& path) const {
+    for (const auto& component : object.components()) {
+        if (!component->type().validate)
+            continue;
+        const std::string problem = component->type().validate(*component);
+        if (!problem.empty())
+            fail(path, component->type().name, problem);
+    }
+    for (const auto& child : object.children())
+        validate(*child, path + "/" + child->name());
 }
 
 } // namespace tp

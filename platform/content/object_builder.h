@@ -1,6 +1,7 @@
 #pragma once
 
 #include <platform/core/fields.h>
+#include <platform/core/layers.h>
 
 #include <functional>
 #include <memory>
@@ -20,12 +21,20 @@ class GameObject;
 class ObjectBuilder {
 public:
     using TemplateLookup = std::function<const GameObject*(const std::string& name)>;
+    // Throws FieldError when there is no such asset.
+    using AssetLookup = std::function<std::shared_ptr<const void>(const std::string& kind,
+                                                                  const std::string& name)>;
 
-    ObjectBuilder(std::string file, TemplateLookup templates);
+    ObjectBuilder(std::string file, TemplateLookup templates, const LayerTable* layers = nullptr,
+                  AssetLookup assets = {});
 
     std::unique_ptr<GameObject> build(const Json& node, const std::string& parentPath);
     // Paths starting with "/" are resolved among these roots; others from the owning object.
+    // Then every component's own content checks run.
     void resolveReferences(const std::vector<GameObject*>& roots);
+    void setTemplateBeingLoaded(std::function<bool(const std::string&)> test) {
+        templateBeingLoaded_ = std::move(test);
+    }
 
 private:
     struct PendingReference {
@@ -38,6 +47,7 @@ private:
     class Reader;
 
     void apply(GameObject& object, const Json& node, const std::string& path, bool isOverride);
+    void validate(GameObject& object, const std::string& path) const;
     void applyTransform(GameObject& object, const Json& node, const std::string& path);
     void applyComponent(GameObject& object, const Json& entry, const std::string& path,
                         size_t position, bool isOverride);
@@ -46,6 +56,9 @@ private:
 
     std::string file_;
     TemplateLookup templates_;
+    const LayerTable* layers_;
+    AssetLookup assets_;
+    std::function<bool(const std::string&)> templateBeingLoaded_;
     std::vector<PendingReference> pending_;
 };
 

@@ -24,6 +24,8 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Checks a built component against the rest of its object; an empty text means fine.
+    std::function<std::string(const Component&)> validate;
 
     const FieldInfo* findField(std::string_view fieldName) const;
     const MethodInfo* findMethod(std::string_view methodName) const;
@@ -46,6 +48,10 @@ public:
             T::describe(decl);
             type.fields = std::move(decl.fields);
             type.methods = std::move(decl.methods);
+            if (decl.validator)
+                type.validate = [check = std::move(decl.validator)](const Component& c) {
+                    return check(static_cast<const T&>(c));
+                };
         }
         return insert(std::move(type));
     }

@@ -105,6 +105,28 @@ GameObject* Engine::instantiate(const TemplateRef& ref, GameObject* parent) {
     return &instantiate(*original, parent);
 }
 
+const LayerTable& SceneSource::layers() const {
+    static const LayerTable defaults;
+    return defaults;
+}
+
+std::shared_ptr<const void> SceneSource::loadAsset(const std::string&, const std::string&) {
+    return nullptr;
+}
+
+const LayerTable& Engine::layers() const {
+    static const LayerTable defaults;
+    return scenes_ ? scenes_->layers() : defaults;
+}
+
+std::shared_ptr<const void> Engine::loadAssetOfKind(const std::string& kind,
+                                                    const std::string& name) const {
+    auto asset = scenes_ ? scenes_->loadAsset(kind, name) : nullptr;
+    if (!asset)
+        logError("no " + kind + " named \"" + name + "\"");
+    return asset;
+}
+
 const GameObject* Engine::findTemplate(std::string_view name) const {
     return scenes_ ? scenes_->findTemplate(name) : nullptr;
 }
@@ -113,7 +135,11 @@ void Engine::destroy(GameObject* object) {
     if (!object || !object->isAlive() || object->isPrototype())
         return;
     markDead(*object);
-    graveyard_.push_back(detach(*object));
+    // Roots leave the root list in one pass at the end of the frame: lookups skip them already.
+    if (object->parent_)
+        graveyard_.push_back(detach(*object));
+    else
+        hasDeadRoots_ = true;
 }
 
 void Engine::destroy(GameObject* object, float delaySeconds) {
@@ -296,41 +322,30 @@ void Engine::componentAdded(Component& component) {
         wakeComponent(component);
 }
 
-void Engine::disableSubtree(GameObject& object) {
-    if (!object.activeSelf_)
-        return; // was not active in hierarchy before either
-    for (const auto& component : object.components_) {
-        sequences_.stopAllOf(*component);
-        if (component->isAlive() && component->enableDelivered_) {
-            component->enableDelivered_ = false;
-            guarded(*component, "onDisable", [&] { component->onDisable(); });
+// onDisable sees the object already inactive, as it is from now on. By index: an onDisable
+// may add components.
+void Engine::disableComponents(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        sequences_.stopAllOf(component);
+        if (component.isAlive() && component.enableDelivered_) {
+            component.enableDelivered_ = false;
+            guarded(component, "onDisable", [&] { component.onDisable(); });
         }
     }
     for (size_t i = 0; i < object.children_.size(); ++i)
-        disableSubtree(*object.children_[i]);
+        if (object.children_[i]->activeSelf_) // inactive ones were not active before either
+            disableComponents(*object.children_[i]);
 }
 
 void Engine::activationChanged(GameObject& object, bool wasActive) {
     const bool nowActive = object.activeInHierarchy();
     if (wasActive == nowActive || !object.isAlive())
         return;
-    if (nowActive) {
+    if (nowActive)
         wake(object);
-    } else {
-        // The object's own flag may already be off; walk its subtree as it was.
-        const bool own = object.activeSelf_;
-        object.activeSelf_ = true;
-        for (const auto& component : object.components_) {
-            sequences_.stopAllOf(*component);
-            if (component->isAlive() && component->enableDelivered_) {
-                component->enableDelivered_ = false;
-                guarded(*component, "onDisable", [&] { component->onDisable(); });
-            }
-        }
-        object.activeSelf_ = own;
-        for (size_t i = 0; i < object.children_.size(); ++i)
-            disableSubtree(*object.children_[i]);
-    }
+    else
+        disableComponents(object);
 }
 
 void Engine::componentEnabledChanged(Component& component) {
@@ -372,6 +387,13 @@ void Engine::runPendingStarts() {
     }
 }
 
+// By index: a system may add another system while it runs.
+template <class F>
+void Engine::forEachSystem(F&& f) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        f(*systems_[i]);
+}
+
 template <class F>
 void Engine::forEachLiveComponent(F&& f) {
     const size_t count = live_.size();
@@ -400,21 +422,17 @@ void Engine::runFrame(float unscaledDeltaTime) {
     runPendingStarts();
 
     input_.beginFrame();
-    for (auto& system : systems_)
-        system->input();
+    forEachSystem([&](EngineSystem& system) { system.input(); });
 
     runFixedSteps();
 
     forEachLiveComponent([](Component& c) { guarded(c, "update", [&] { c.update(); }); });
     sequences_.stepFrame();
     runDelayedCalls();
-    for (auto& system : systems_)
-        system->animate(time_.deltaTime);
-    for (auto& system : systems_)
-        system->tweens(time_.deltaTime);
+    forEachSystem([&](EngineSystem& system) { system.animate(time_.deltaTime); });
+    forEachSystem([&](EngineSystem& system) { system.tweens(time_.deltaTime); });
     forEachLiveComponent([](Component& c) { guarded(c, "lateUpdate", [&] { c.lateUpdate(); }); });
-    for (auto& system : systems_)
-        system->render();
+    forEachSystem([&](EngineSystem& system) { system.render(); });
     sequences_.stepEndOfFrame();
 
     freeDestroyed();
@@ -433,8 +451,7 @@ void Engine::runFixedSteps() {
         time_.inFixedStep = true;
         forEachLiveComponent(
             [](Component& c) { guarded(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
-        for (auto& system : systems_)
-            system->fixedStep(kFixedStep);
+        forEachSystem([&](EngineSystem& system) { system.fixedStep(kFixedStep); });
         time_.inFixedStep = false;
         sequences_.stepFixed();
     }
@@ -524,7 +541,14 @@ void Engine::destroyCallbacks(GameObject& object) {
 void Engine::freeDestroyed() {
     sequences_.dropDeadOwners();
     // Callbacks may destroy more; keep going until nothing is left.
-    while (!graveyard_.empty() || !deadComponents_.empty()) {
+    while (!graveyard_.empty() || !deadComponents_.empty() || hasDeadRoots_) {
+        if (hasDeadRoots_) {
+            hasDeadRoots_ = false;
+            for (auto& root : roots_)
+                if (!root->isAlive())
+                    graveyard_.push_back(std::move(root));
+            std::erase(roots_, nullptr);
+        }
         auto objects = std::move(graveyard_);
         graveyard_.clear();
         auto components = std::move(deadComponents_);
@@ -588,8 +612,7 @@ void Engine::unloadScene(bool keepKept) {
     for (GameObject* root : doomed)
         destroy(root);
     freeDestroyed();
-    for (auto& system : systems_)
-        system->sceneUnloaded();
+    forEachSystem([&](EngineSystem& system) { system.sceneUnloaded(); });
 }
 
 void Engine::loadSceneNow(int32_t index) {

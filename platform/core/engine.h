@@ -13,6 +13,7 @@
 #include <platform/core/game_object.h>
 #include <platform/core/input_state.h>
 #include <platform/core/inspection.h>
+#include <platform/core/layers.h>
 #include <platform/core/sequence.h>
 
 #include <cstdint>
@@ -46,6 +47,9 @@ public:
     virtual const std::vector<SceneEntry>& buildList() const = 0;
     virtual std::vector<std::unique_ptr<GameObject>> buildScene(int32_t index) = 0;
     virtual const GameObject* findTemplate(std::string_view name) = 0;
+    virtual const LayerTable& layers() const;
+    // An asset of a registered kind; nullptr when there is none.
+    virtual std::shared_ptr<const void> loadAsset(const std::string& kind, const std::string& name);
 };
 
 // A facility stepped by the engine in its phases (physics, animators, tweens, renderer...).
@@ -96,6 +100,14 @@ public:
     // nullptr when the template does not exist (logged).
     GameObject* instantiate(const TemplateRef& ref, GameObject* parent = nullptr);
     const GameObject* findTemplate(std::string_view name) const;
+    const LayerTable& layers() const;
+    // An asset by name at run time; nullptr (logged) when there is none.
+    template <class T>
+    std::shared_ptr<const T> loadAsset(const std::string& name) const {
+        return std::static_pointer_cast<const T>(loadAssetOfKind(T::kAssetKind, name));
+    }
+    std::shared_ptr<const void> loadAssetOfKind(const std::string& kind,
+                                                const std::string& name) const;
 
     // Absent at once, freed at the end of the frame; harmless on a dead object.
     void destroy(GameObject* object);
@@ -137,6 +149,7 @@ public:
     template <class T>
     T* system() const;
     void addScreenLocator(const ScreenLocator& locator) { locators_.push_back(&locator); }
+    void removeScreenLocator(const ScreenLocator& locator) { std::erase(locators_, &locator); }
     std::optional<Vec2> screenPointOf(const GameObject& object) const;
     void setScreenCapturer(ScreenCapturer* capturer) { capturer_ = capturer; }
     ScreenCapturer* screenCapturer() const { return capturer_; }
@@ -169,7 +182,7 @@ private:
     void attach(GameObject& root);
     void wake(GameObject& object);
     void wakeComponent(Component& component);
-    void disableSubtree(GameObject& object);
+    void disableComponents(GameObject& object);
     void queueStart(Component& component);
     void runPendingStarts();
     void runFixedSteps();
@@ -184,6 +197,8 @@ private:
     void buildAndWake(std::vector<std::unique_ptr<GameObject>> roots, const SceneInfo& info);
     template <class F>
     void forEachLiveComponent(F&& f);
+    template <class F>
+    void forEachSystem(F&& f);
 
     PreferenceStore& prefs_;
     SceneSource* scenes_;
@@ -196,6 +211,7 @@ private:
     std::vector<Handle<Component>> live_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
+    bool hasDeadRoots_ = false;
     std::vector<Component*> deadComponents_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<DelayedDestroy> delayedDestroys_;

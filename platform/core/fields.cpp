@@ -41,13 +41,14 @@ void readFields(const std::vector<FieldInfo>& fields, void* owner, const Json& v
                 FieldReader& reader, const char* what) {
     if (!value.is_object())
         throwTypeMismatch("an object", value);
-    for (const auto& [key, item] : value.items()) {
+    for (const auto& item : value.items()) {
+        const std::string& key = item.key();
         auto it = std::find_if(fields.begin(), fields.end(),
                                [&](const FieldInfo& f) { return f.name == key; });
         if (it == fields.end())
             throw FieldError(std::string("unknown field \"") + key + "\" of the " + what);
         try {
-            it->read(owner, item, reader);
+            it->read(owner, item.value(), reader);
         } catch (const FieldError& e) {
             throw FieldError("." + key + ": " + e.what());
         }
@@ -127,6 +128,29 @@ void FieldTraits<Color>::read(const Json& j, Color& out, FieldReader&) {
 
 Json FieldTraits<Color>::write(const Color& v, FieldWriter&) {
     return detail::writeFloats(&v.r, 4);
+}
+
+void FieldTraits<LayerMask>::read(const Json& j, LayerMask& out, FieldReader& r) {
+    if (j.is_number_unsigned()) {
+        const uint64_t bits = j.get<uint64_t>();
+        if (bits > 0xFFFFFFFFu)
+            throw FieldError("layer mask out of range: " + j.dump());
+        out.bits = static_cast<uint32_t>(bits);
+        return;
+    }
+    if (!j.is_array())
+        detail::throwTypeMismatch("a layer mask (a number or a list of layers)", j);
+    out.bits = 0;
+    for (const Json& layer : j) {
+        int32_t index = -1;
+        if (layer.is_number_integer())
+            index = layer.get<int32_t>();
+        else if (layer.is_string())
+            index = r.layerIndex(layer.get<std::string>()).value_or(-1);
+        if (index < 0 || index > 31)
+            throw FieldError("no layer " + layer.dump());
+        out.bits |= 1u << index;
+    }
 }
 
 void FieldTraits<Handle<GameObject>>::read(const Json& j, Handle<GameObject>& out, FieldReader& r) {

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -35,6 +37,16 @@ public:
     // assign receives the target, or nullptr for a null reference; it may throw FieldError.
     virtual void readObject(const Json& ref, std::function<void(GameObject*)> assign) = 0;
     virtual void checkTemplate(const std::string& name) = 0;
+    // A named layer's number, or nullopt when the content names no such layer.
+    virtual std::optional<int32_t> layerIndex(const std::string& name) {
+        (void)name;
+        return std::nullopt;
+    }
+    // Loads an asset of a registered kind by name; throws FieldError when there is none.
+    virtual std::shared_ptr<const void> loadAsset(const std::string& kind,
+                                                  const std::string& name) {
+        throw FieldError("no " + kind + " named \"" + name + "\" (no asset catalogue)");
+    }
 };
 
 class FieldWriter {
@@ -200,6 +212,52 @@ struct FieldTraits<TemplateRef> {
     static void copy(TemplateRef& dst, const TemplateRef& src, Remap&) { dst = src; }
 };
 
+// A named asset (controller, sprite, clip...) of a type that says which kind it is:
+//   struct AnimatorController { static constexpr const char* kAssetKind = "animator"; ... };
+template <class T>
+struct AssetRef {
+    std::string name;
+    std::shared_ptr<const T> asset;
+
+    const T* get() const { return asset.get(); }
+    const T* operator->() const { return asset.get(); }
+    explicit operator bool() const { return asset != nullptr; }
+};
+
+template <class T>
+struct FieldTraits<AssetRef<T>> {
+    static void read(const Json& j, AssetRef<T>& out, FieldReader& r) {
+        if (j.is_null()) {
+            out = {};
+            return;
+        }
+        if (!j.is_string())
+            detail::throwTypeMismatch("an asset name", j);
+        out.name = j.get<std::string>();
+        out.asset = std::static_pointer_cast<const T>(r.loadAsset(T::kAssetKind, out.name));
+    }
+    static Json write(const AssetRef<T>& v, FieldWriter&) {
+        return v.name.empty() ? Json(nullptr) : Json(v.name);
+    }
+    static void copy(AssetRef<T>& dst, const AssetRef<T>& src, Remap&) { dst = src; }
+};
+
+// A set of layers: a number (the bits), or a list of layer names or numbers.
+struct LayerMask {
+    uint32_t bits = 0xFFFFFFFFu;
+    bool contains(int32_t layer) const {
+        return layer >= 0 && layer < 32 && (bits >> layer & 1u) != 0;
+    }
+    friend bool operator==(const LayerMask&, const LayerMask&) = default;
+};
+
+template <>
+struct FieldTraits<LayerMask> {
+    static void read(const Json& j, LayerMask& out, FieldReader& r);
+    static Json write(const LayerMask& v, FieldWriter&) { return v.bits; }
+    static void copy(LayerMask& dst, const LayerMask& src, Remap&) { dst = src; }
+};
+
 template <class T>
 struct FieldTraits<std::vector<T>> {
     static void read(const Json& j, std::vector<T>& out, FieldReader& r) {
@@ -275,9 +333,15 @@ struct FieldTraits<Handle<C>> {
     }
 };
 
+namespace detail {
+// Defined with TypeDecl (type_decl.h).
+template <class T>
+const std::vector<FieldInfo>& recordFields();
+} // namespace detail
+
 template <DescribedRecord T>
 struct FieldTraits<T> {
-    static const std::vector<FieldInfo>& fields();
+    static const std::vector<FieldInfo>& fields() { return detail::recordFields<T>(); }
     static void read(const Json& j, T& out, FieldReader& r) {
         detail::readFields(fields(), &out, j, r, "record");
     }

@@ -78,7 +78,7 @@ bool GameObject::isChildOf(const GameObject& ancestor) const {
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
-    if (parent == parent_)
+    if (parent == parent_ || !isAlive() || (parent && !parent->isAlive()))
         return;
     if (parent && (parent == this || parent->isChildOf(*this))) {
         logError("cannot put " + path() + " under its own descendant " + parent->path());

@@ -3,6 +3,7 @@
 #include <platform/maths/types.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,14 @@ public:
     virtual ~ShowsImage() = default;
     virtual Color shownColor() const = 0;
     virtual float shownFill() const = 0;
+};
+
+// Implemented by components whose run-time state belongs in the tree dump (velocity, animator
+// state, playing...), beside their declared fields.
+class Inspectable {
+public:
+    virtual ~Inspectable() = default;
+    virtual nlohmann::json inspectState() const = 0;
 };
 
 // Implemented by systems that know where an object appears on screen (canvas elements,

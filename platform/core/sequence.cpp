@@ -34,13 +34,13 @@ Sequence SequencePromise::get_return_object() noexcept {
 std::coroutine_handle<>
 SequencePromise::FinalAwaiter::await_suspend(std::coroutine_handle<SequencePromise> self) noexcept {
     auto& promise = self.promise();
-    SequenceChain* chain = promise.chain;
-    if (promise.parent && chain && !chain->error) {
-        chain->leaf = promise.parent;
+    SequenceChain* owning = promise.chain;
+    if (promise.parent && owning && !owning->error) {
+        owning->leaf = promise.parent;
         return promise.parent;
     }
-    if (chain)
-        chain->done = true;
+    if (owning)
+        owning->done = true;
     return std::noop_coroutine();
 }
 

@@ -26,12 +26,19 @@ public:
         return *this;
     }
 
+    // Content checks that need the whole object (an event naming a method no component has).
+    TypeDecl& validate(std::function<std::string(const T&)> check) {
+        validator = std::move(check);
+        return *this;
+    }
+
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::function<std::string(const T&)> validator;
 };
 
-template <DescribedRecord T>
-const std::vector<FieldInfo>& FieldTraits<T>::fields() {
+template <class T>
+const std::vector<FieldInfo>& detail::recordFields() {
     static const std::vector<FieldInfo> declared = [] {
         TypeDecl<T> decl;
         T::describe(decl);

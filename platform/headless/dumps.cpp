@@ -1,6 +1,7 @@
 #include <platform/core/engine.h>
 #include <platform/headless/dumps.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/text/number_text.h>
 
 #include <cmath>
 
@@ -18,6 +19,11 @@ Json rounded(const float* values, int count) {
         a.push_back(v);
     }
     return a;
+}
+
+// A float widened to double shows digits it never had (0.1f as 0.10000000149011612).
+double shortestDouble(float value) {
+    return parseDouble(formatFloat(value)).value_or(static_cast<double>(value));
 }
 
 class PathWriter final : public FieldWriter {
@@ -57,6 +63,8 @@ void dumpObject(const GameObject& object, std::string& out) {
         entry["enabled"] = component->enabled();
         for (const auto& field : component->type().fields)
             entry[field.name] = field.write(component.get(), writer);
+        if (auto* inspectable = dynamic_cast<const Inspectable*>(component.get()))
+            entry["state"] = inspectable->inspectState();
         components.push_back(std::move(entry));
     }
     line["components"] = std::move(components);
@@ -77,7 +85,7 @@ std::string dumpPrefs(const PreferenceStore& prefs) {
             all[key] = {{"type", "int"}, {"value", value.i}};
             break;
         case PreferenceStore::Type::Float:
-            all[key] = {{"type", "float"}, {"value", value.f}};
+            all[key] = {{"type", "float"}, {"value", shortestDouble(value.f)}};
             break;
         case PreferenceStore::Type::String:
             all[key] = {{"type", "string"}, {"value", value.s}};

@@ -53,11 +53,51 @@ void appendUtf8(std::string& out, uint32_t code) {
     } else if (code < 0x800) {
         out += static_cast<char>(0xC0 | (code >> 6));
         out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         out += static_cast<char>(0xE0 | (code >> 12));
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+// The four hex digits of a \u escape at line[i]; i moves past them.
+uint32_t readHex4(const std::string& line, size_t& i, const std::string& where) {
+    if (i + 4 > line.size())
+        throw ScriptError(where + ": bad \\u escape");
+    uint32_t value = 0;
+    for (int k = 0; k < 4; ++k) {
+        const char h = line[i + static_cast<size_t>(k)];
+        const int digit = h >= '0' && h <= '9'   ? h - '0'
+                          : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                          : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
+            throw ScriptError(where + ": bad \\u escape");
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    i += 4;
+    return value;
+}
+
+// A \u escape, with a character above U+FFFF written as a surrogate pair, as in JSON.
+uint32_t readUnicodeEscape(const std::string& line, size_t& i, const std::string& where) {
+    const uint32_t value = readHex4(line, i, where);
+    if (value >= 0xDC00 && value <= 0xDFFF)
+        throw ScriptError(where + ": bad \\u escape: a low surrogate comes second in a pair");
+    if (value < 0xD800 || value > 0xDBFF)
+        return value;
+    if (line.compare(i, 2, "\\u") != 0)
+        throw ScriptError(where + ": bad \\u escape: a high surrogate needs a low one after it");
+    i += 2;
+    const uint32_t low = readHex4(line, i, where);
+    if (low < 0xDC00 || low > 0xDFFF)
+        throw ScriptError(where + ": bad \\u escape: a high surrogate needs a low one after it");
+    return 0x10000 + ((value - 0xD800) << 10) + (low - 0xDC00);
 }
 
 std::vector<std::string> tokenize(const std::string& line, const std::string& where) {
@@ -93,21 +133,9 @@ std::vector<std::string> tokenize(const std::string& line, const std::string& wh
                     token += '\t';
                 else if (e == '"' || e == '\\')
                     token += e;
-                else if (e == 'u' && i + 4 <= line.size()) {
-                    uint32_t value = 0;
-                    for (int k = 0; k < 4; ++k) {
-                        const char h = line[i + static_cast<size_t>(k)];
-                        const int digit = h >= '0' && h <= '9'   ? h - '0'
-                                          : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                                          : h >= 'A' && h <= 'F' ? h - 'A' + 10
-                                                                 : -1;
-                        if (digit < 0)
-                            throw ScriptError(where + ": bad \\u escape");
-                        value = value * 16 + static_cast<uint32_t>(digit);
-                    }
-                    i += 4;
-                    appendUtf8(token, value);
-                } else
+                else if (e == 'u')
+                    appendUtf8(token, readUnicodeEscape(line, i, where));
+                else
                     throw ScriptError(where + ": unknown escape \\" + std::string(1, e));
             }
             if (!closed)

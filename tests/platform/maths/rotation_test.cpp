@@ -2,6 +2,7 @@
 #include <platform/maths/vector_math.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/vector_expectations.h>
 
 #include <cmath>
 #include <vector>
@@ -12,19 +13,10 @@ namespace {
 constexpr float kVectorTolerance = 1e-5f;
 
 void expectNear(Vec3 expected, Vec3 actual, float tolerance = kVectorTolerance) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
+    expectations::expectNear(expected, actual, tolerance);
 }
 
-void expectSameAngles(Vec3 expected, Vec3 actual, float tolerance) {
-    for (int axis = 0; axis < 3; ++axis) {
-        EXPECT_GE(actual[axis], 0.0f);
-        EXPECT_LT(actual[axis], 360.0f);
-        EXPECT_NEAR(0.0f, deltaAngle(expected[axis], actual[axis]), tolerance)
-            << "axis " << axis << ": expected " << expected[axis] << ", got " << actual[axis];
-    }
-}
+using expectations::expectSameAngles;
 
 TEST(EulerAngles, ReadBackWhatWasSet) {
     struct Case {
