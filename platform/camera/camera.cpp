@@ -1,0 +1,127 @@
+#include <platform/camera/camera.h>
+#include <platform/core/component_registry.h>
+#include <platform/core/engine.h>
+#include <platform/core/game_object.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+namespace tp {
+
+void Camera::describe(TypeDecl<Camera>& d) {
+    d.field("projection", &Camera::projection)
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("nearClip", &Camera::nearClip)
+        .field("farClip", &Camera::farClip)
+        .field("depth", &Camera::depth)
+        .field("cullingMask", &Camera::cullingMask)
+        .field("backgroundColor", &Camera::backgroundColor);
+}
+
+Camera::~Camera() {
+    if (locatorEngine_ && Engine::currentOrNull() == locatorEngine_)
+        locatorEngine_->removeScreenLocator(*this);
+}
+
+Camera* Camera::main() {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine)
+        return nullptr;
+    for (GameObject* object : engine->findAllWithTag("MainCamera"))
+        for (Camera* camera : object->getComponents<Camera>())
+            if (camera->isActiveAndEnabled())
+                return camera;
+    return nullptr;
+}
+
+float Camera::screenWidth() const {
+    Engine* engine = gameObject().engine();
+    return static_cast<float>(engine ? engine->input().screenWidth() : 1080);
+}
+
+float Camera::screenHeight() const {
+    Engine* engine = gameObject().engine();
+    return static_cast<float>(engine ? engine->input().screenHeight() : 1920);
+}
+
+Vec2 Camera::halfExtent() const {
+    const float halfHeight = projection == Projection::Orthographic
+                                 ? orthographicSize
+                                 : std::tan(glm::radians(fieldOfView) * 0.5f);
+    return {halfHeight * aspect(), halfHeight};
+}
+
+Vec3 Camera::worldToViewPoint(Vec3 world) const {
+    // Scale is not part of a view.
+    const Transform& t = transform();
+    return glm::inverse(t.rotation()) * (world - t.position());
+}
+
+Vec3 Camera::viewToWorldPoint(Vec3 view) const {
+    const Transform& t = transform();
+    return t.position() + t.rotation() * view;
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    const Vec3 view = worldToViewPoint(world);
+    Vec2 extent = halfExtent();
+    if (projection == Projection::Perspective)
+        extent *= view.z;
+    // A point in the camera's plane has no perspective image; put it at the centre.
+    const Vec2 ndc = extent.x != 0 && extent.y != 0 ? Vec2(view.x, view.y) / extent : Vec2(0, 0);
+    return {(ndc.x * 0.5f + 0.5f) * screenWidth(), (ndc.y * 0.5f + 0.5f) * screenHeight(), view.z};
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    const Vec2 ndc{screen.x / screenWidth() * 2 - 1, screen.y / screenHeight() * 2 - 1};
+    Vec2 extent = halfExtent();
+    if (projection == Projection::Perspective)
+        extent *= screen.z;
+    return viewToWorldPoint({ndc.x * extent.x, ndc.y * extent.y, screen.z});
+}
+
+Ray Camera::screenPointToRay(Vec2 screen) const {
+    Ray ray;
+    ray.origin = screenToWorldPoint({screen.x, screen.y, nearClip});
+    if (projection == Projection::Orthographic)
+        ray.direction = transform().forward();
+    else
+        ray.direction = glm::normalize(ray.origin - transform().position());
+    return ray;
+}
+
+std::optional<Vec2> Camera::screenPointOf(const GameObject& object) const {
+    if (!isAlive() || !object.activeInHierarchy() || main() != this)
+        return std::nullopt;
+    const Vec3 p = worldToScreenPoint(object.transform().position());
+    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screenWidth() || p.y > screenHeight())
+        return std::nullopt;
+    return Vec2(p.x, p.y);
+}
+
+void Camera::onEnable() {
+    Engine& e = engine();
+    if (locatorEngine_)
+        return;
+    locatorEngine_ = &e;
+    e.addScreenLocator(*this);
+}
+
+void Camera::onDisable() {
+    if (!locatorEngine_)
+        return;
+    locatorEngine_->removeScreenLocator(*this);
+    locatorEngine_ = nullptr;
+}
+
+void registerCamera() {
+    static const bool registered = [] {
+        ComponentRegistry::instance().add<Camera>("Camera");
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace tp

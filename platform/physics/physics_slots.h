@@ -1,0 +1,125 @@
+#pragma once
+
+// The Bullet objects behind colliders and bodies. Internal to platform/physics.
+
+#include <platform/core/game_object.h>
+#include <platform/physics/collider.h>
+#include <platform/physics/collider_shape.h>
+#include <platform/physics/contacts.h>
+#include <platform/physics/rigidbody.h>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace tp {
+class PhysicsSystem;
+}
+
+namespace tp::physics_detail {
+
+inline btVector3 toBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 toVec(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion toBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat toQuat(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+
+// What a Bullet collision object's user index says its user pointer is.
+enum ObjectOwner : int32_t { kOwnedByCollider = 1, kOwnedByBody = 2 };
+
+struct BodySlot;
+
+struct ColliderSlot {
+    Collider* collider = nullptr;
+    uint64_t serial = 0; // registration order; fixes the order of reports and hits
+    BodySlot* body = nullptr;
+    bool placed = false; // attached to a body or given an object of its own
+    uint64_t chainStamp = 0;
+    Vec3 lossyScale{1, 1, 1};
+    ShapeDesc built;
+    std::unique_ptr<btCollisionShape> shape;
+    // A static collider or a trigger has its own object; a solid part of a body has none.
+    std::unique_ptr<btCollisionObject> object;
+    bool trigger = false;
+    PhysicMaterial material;
+    int32_t layer = 0;
+    btTransform inBody = btTransform::getIdentity(); // pose relative to its body
+};
+
+struct BodySlot {
+    Rigidbody* rigidbody = nullptr;
+    PhysicsSystem* system = nullptr;
+    uint64_t serial = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
+    std::vector<ColliderSlot*> parts; // solid colliders, in registration order
+    bool shapeDirty = true;
+    bool inWorld = false;
+    uint64_t chainStamp = 0;
+    // Settings as last applied to Bullet.
+    float mass = -1;
+    float drag = -1;
+    float angularDrag = -1;
+    bool useGravity = true;
+    bool kinematic = false;
+    int32_t constraints = -1;
+    int32_t layer = -1;
+};
+
+// The world of one PhysicsSystem.
+struct World {
+    class Dispatcher;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    uint64_t nextSerial = 1;
+    std::vector<std::unique_ptr<ColliderSlot>> colliders;
+    std::vector<std::unique_ptr<BodySlot>> bodies;
+    std::unordered_map<const GameObject*, BodySlot*> bodyByObject;
+    bool topologyDirty = false;
+    bool placementPending = false; // colliders added since the last sync
+
+    struct PairKey {
+        uint64_t a = 0;
+        uint64_t b = 0;
+        friend auto operator<=>(const PairKey&, const PairKey&) = default;
+    };
+    struct Touch {
+        ColliderSlot* a = nullptr;
+        ColliderSlot* b = nullptr;
+        bool trigger = false;
+        std::vector<ContactPoint> points; // seen from a
+    };
+    std::map<PairKey, Touch> touching; // after the last step
+
+    // Reports of one step, delivered after it; handles, since callbacks may destroy anything.
+    struct Report {
+        enum class Phase { Enter, Stay, Exit };
+        Phase phase = Phase::Enter;
+        bool trigger = false;
+        Handle<Collider> collider[2];
+        Handle<Rigidbody> body[2];
+        std::vector<ContactPoint> points; // seen from collider[0]
+    };
+    std::vector<Report> reports;
+};
+
+} // namespace tp::physics_detail

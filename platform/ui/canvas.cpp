@@ -1,0 +1,100 @@
+#include <platform/core/engine.h>
+#include <platform/core/game_object.h>
+#include <platform/ui/canvas.h>
+#include <platform/ui/rect_transform.h>
+#include <platform/ui/ui_layout.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tp {
+
+std::span<const char* const> enumNames(RenderMode) {
+    static constexpr std::array<const char*, 3> names{"ScreenSpaceOverlay", "ScreenSpaceCamera",
+                                                      "WorldSpace"};
+    return names;
+}
+
+std::span<const char* const> enumNames(ScaleMode) {
+    static constexpr std::array<const char*, 2> names{"ConstantPixelSize", "ScaleWithScreenSize"};
+    return names;
+}
+
+void Canvas::describe(TypeDecl<Canvas>& d) {
+    d.field("renderMode", &Canvas::renderMode)
+        .field("sortingOrder", &Canvas::sortingOrder)
+        .field("overrideSorting", &Canvas::overrideSorting)
+        .field("worldCamera", &Canvas::worldCamera)
+        .field("scaleMode", &Canvas::scaleMode)
+        .field("referenceResolution", &Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("scaleFactor", &Canvas::scaleFactor);
+}
+
+float Canvas::scaleFor(Vec2 screen) const {
+    if (scaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return scaleFactor > 0 ? scaleFactor : 1.0f;
+    // Blending the logarithms keeps a match of 0.5 fair to both axes.
+    const float logWidth = std::log2(screen.x / referenceResolution.x);
+    const float logHeight = std::log2(screen.y / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+        for (Canvas* c : p->getComponents<Canvas>())
+            if (c->enabled())
+                return false;
+    return true;
+}
+
+Camera* Canvas::camera() const {
+    if (Camera* c = worldCamera.get())
+        return c;
+    return Camera::main();
+}
+
+void Canvas::awake() {
+    if (!gameObject().getComponent<RectTransform>())
+        gameObject().addComponent<RectTransform>();
+}
+
+void Canvas::onEnable() {
+    if (auto* layout = engine().system<UiLayoutSystem>())
+        layout->addCanvas(*this);
+}
+
+void Canvas::onDisable() {
+    if (auto* layout = engine().system<UiLayoutSystem>())
+        layout->removeCanvas(*this);
+}
+
+void CanvasGroup::describe(TypeDecl<CanvasGroup>& d) {
+    d.field("alpha", &CanvasGroup::groupAlpha)
+        .field("interactable", &CanvasGroup::interactable)
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
+
+GroupState groupStateOf(const GameObject& object) {
+    GroupState state;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        bool stop = false;
+        for (CanvasGroup* group : o->getComponents<CanvasGroup>()) {
+            if (!group->enabled())
+                continue;
+            state.alpha *= group->groupAlpha;
+            state.interactable = state.interactable && group->interactable;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop)
+            break;
+    }
+    return state;
+}
+
+} // namespace tp

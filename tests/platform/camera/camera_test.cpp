@@ -1,0 +1,139 @@
+#include <platform/camera/camera.h>
+#include <platform/core/engine.h>
+#include <platform/core/game_object.h>
+#include <platform/maths/rotation.h>
+#include <platform/prefs/preference_store.h>
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+namespace tp {
+namespace {
+
+class NoScenes final : public SceneSource {
+public:
+    const std::vector<SceneEntry>& buildList() const override { return list_; }
+    std::vector<std::unique_ptr<GameObject>> buildScene(int32_t) override { return {}; }
+    const GameObject* findTemplate(std::string_view) override { return nullptr; }
+
+private:
+    std::vector<SceneEntry> list_{{"empty", "empty.json"}};
+};
+
+void expectNear(Vec3 a, Vec3 b, float tolerance, const std::string& what) {
+    EXPECT_NEAR(a.x, b.x, tolerance) << what;
+    EXPECT_NEAR(a.y, b.y, tolerance) << what;
+    EXPECT_NEAR(a.z, b.z, tolerance) << what;
+}
+
+class CameraTest : public testing::Test {
+protected:
+    CameraTest() { registerCamera(); }
+
+    Camera& camera(Projection projection, Vec3 position, Vec3 euler) {
+        GameObject& object = engine.createObject("Main Camera");
+        object.setTag("MainCamera");
+        object.transform().setPosition(position);
+        object.transform().setEulerAngles(euler);
+        Camera& c = object.addComponent<Camera>();
+        c.projection = projection;
+        return c;
+    }
+
+    PreferenceStore prefs = PreferenceStore::inMemory();
+    NoScenes scenes;
+    Engine engine{prefs, &scenes};
+};
+
+TEST_F(CameraTest, PointsInFrontProjectAndComeBack) {
+    struct Case {
+        const char* name;
+        Projection projection;
+        Vec3 position, euler, world;
+    };
+    const std::vector<Case> cases = {
+        {"perspective, straight", Projection::Perspective, {0, 0, 0}, {0, 0, 0}, {1, 2, 10}},
+        {"perspective, pitched down",
+         Projection::Perspective,
+         {0, 10, -10},
+         {45, 0, 0},
+         {-2, 1, 3}},
+        {"perspective, yawed", Projection::Perspective, {5, 1, 0}, {10, 200, 0}, {0, 0, -8}},
+        {"orthographic, straight", Projection::Orthographic, {0, 0, -10}, {0, 0, 0}, {3, -2, 0}},
+        {"orthographic, turned", Projection::Orthographic, {2, 8, 2}, {60, 30, 0}, {1, 0, 4}},
+    };
+    for (const auto& c : cases) {
+        Camera& cam = camera(c.projection, c.position, c.euler);
+        const Vec3 screen = cam.worldToScreenPoint(c.world);
+        EXPECT_GT(screen.z, 0) << c.name;
+        expectNear(cam.screenToWorldPoint(screen), c.world, 1e-3f, c.name);
+        // The ray through the pixel passes through the point.
+        const Ray ray = cam.screenPointToRay({screen.x, screen.y});
+        EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5) << c.name;
+        const Vec3 toPoint = c.world - ray.origin;
+        expectNear(glm::normalize(toPoint), ray.direction, 1e-3f, c.name);
+        engine.destroy(&cam.gameObject());
+    }
+}
+
+TEST_F(CameraTest, ScreenSpaceIsPixelsFromTheLowerLeft) {
+    Camera& cam = camera(Projection::Perspective, {0, 0, 0}, {0, 0, 0});
+    cam.fieldOfView = 90;
+    // At depth 10 a 90 degree view is 20 high and 20 * 1080 / 1920 wide.
+    expectNear(cam.worldToScreenPoint({0, 0, 10}), {540, 960, 10}, 1e-3f, "centre");
+    expectNear(cam.worldToScreenPoint({0, 10, 10}), {540, 1920, 10}, 1e-2f, "top");
+    expectNear(cam.worldToScreenPoint({-10 * 1080.0f / 1920, -10, 10}), {0, 0, 10}, 1e-2f,
+               "lower left");
+    EXPECT_LT(cam.worldToScreenPoint({0, 0, -5}).z, 0);
+
+    engine.input().setScreenSize(1920, 1080);
+    EXPECT_NEAR(cam.aspect(), 1920.0f / 1080, 1e-6);
+    expectNear(cam.worldToScreenPoint({10, 0, 10}), {1500, 540, 10}, 1e-2f, "landscape right");
+}
+
+TEST_F(CameraTest, RaysFollowTheCameraForward) {
+    Camera& cam = camera(Projection::Perspective, {0, 5, 0}, {90, 0, 0}); // looking down
+    const Ray centre = cam.screenPointToRay({540, 960});
+    expectNear(centre.direction, {0, -1, 0}, 1e-5f, "perspective centre");
+    expectNear(centre.origin, {0, 5 - cam.nearClip, 0}, 1e-5f, "starts on the near plane");
+    const Ray right = cam.screenPointToRay({1080, 960});
+    EXPECT_GT(right.direction.x, 0.1f);
+
+    cam.projection = Projection::Orthographic;
+    const Ray corner = cam.screenPointToRay({0, 0});
+    expectNear(corner.direction, {0, -1, 0}, 1e-5f, "orthographic rays are parallel");
+    EXPECT_LT(corner.origin.x, 0);
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera) {
+    GameObject& side = engine.createObject("Side");
+    side.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera& first = camera(Projection::Perspective, {0, 0, 0}, {0, 0, 0});
+    Camera& second = camera(Projection::Perspective, {0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(Camera::main(), &first);
+    first.setEnabled(false);
+    EXPECT_EQ(Camera::main(), &second);
+    engine.destroy(&second.gameObject());
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, LocatesWorldObjectsWhileItLives) {
+    Camera& cam = camera(Projection::Perspective, {0, 0, -10}, {0, 0, 0});
+    GameObject& cube = engine.createObject("Cube");
+    GameObject& behind = engine.createObject("Behind");
+    behind.transform().setPosition({0, 0, -20});
+    auto at = engine.screenPointOf(cube);
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, 540, 1e-3);
+    EXPECT_NEAR(at->y, 960, 1e-3);
+    EXPECT_FALSE(engine.screenPointOf(behind));
+
+    engine.destroy(&cam.gameObject());
+    engine.runFrame(1.0f / 60); // frees the camera
+    EXPECT_FALSE(engine.screenPointOf(cube));
+}
+
+} // namespace
+} // namespace tp
