@@ -13,14 +13,11 @@
 #include <platform/prefs/preference_store.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/temp_content_folder.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,37 +114,6 @@ protected:
     Wheel* wheel = nullptr;
 };
 
-// A fresh content folder, removed at the end.
-class ContentDir {
-public:
-    ContentDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tp-animation-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-    }
-    ContentDir(const ContentDir&) = delete;
-    ContentDir& operator=(const ContentDir&) = delete;
-    ~ContentDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-
-    void write(const std::string& relative, const std::string& text) const {
-        const auto file = root_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
-    // One scene, "main", holding the given objects.
-    void writeScene(const std::string& objects) const {
-        write("scenes.json", R"({"scenes": [{"name": "main", "file": "scenes/main.json"}]})");
-        write("scenes/main.json", "{\"objects\": [" + objects + "]}");
-    }
-    const std::filesystem::path& root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
-};
+using ContentDir = test_support::TempContentFolder;
 
 } // namespace tp::animation_tests

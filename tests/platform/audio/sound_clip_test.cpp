@@ -7,12 +7,12 @@
 #include <platform/prefs/preference_store.h>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <tests/support/temp_content_folder.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tp {
@@ -25,25 +25,13 @@ const fs::path kSounds = fs::path(TP_CONTENT_DIR) / "sounds";
 // A scratch folder per test, removed afterwards.
 class WavFileTest : public ::testing::Test {
 protected:
-    WavFileTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              (std::string("twinplay-audio-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~WavFileTest() override { fs::remove_all(dir); }
-
     fs::path write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const fs::path file = dir / name;
-        fs::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        return file;
+        return folder.write(
+            name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
 
-    fs::path dir;
+    test_support::TempContentFolder folder;
+    const fs::path& dir = folder.root();
 };
 
 // Little-endian pieces of a RIFF file.
@@ -168,19 +156,14 @@ TEST_F(WavFileTest, NonWavFilesAreRejectedNamingTheFile) {
 
 class SoundContentTest : public WavFileTest {
 protected:
-    SoundContentTest() {
-        registerAudio();
-        write("scenes.json",
-              bytesOf(R"({"scenes": [{"name": "main", "file": "scenes/main.json"}]})"));
-    }
+    SoundContentTest() { registerAudio(); }
     static std::vector<uint8_t> bytesOf(const std::string& text) {
         return {text.begin(), text.end()};
     }
     void writeScene(const std::string& clipName) {
-        write("scenes/main.json",
-              bytesOf(R"({"objects": [{"name": "Music", "components": [{"type": "AudioSource",
+        folder.writeScene(R"({"name": "Music", "components": [{"type": "AudioSource",
                   "clip": ")" +
-                      clipName + R"(", "loop": true, "volume": 0.5}]}]})"));
+                          clipName + R"(", "loop": true, "volume": 0.5}]})");
     }
 };
 

@@ -5,21 +5,12 @@
 #include <platform/prefs/preference_store.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/empty_scenes.h>
 
 #include <glm/geometric.hpp>
 
 namespace tp {
 namespace {
-
-class NoScenes final : public SceneSource {
-public:
-    const std::vector<SceneEntry>& buildList() const override { return list_; }
-    std::vector<std::unique_ptr<GameObject>> buildScene(int32_t) override { return {}; }
-    const GameObject* findTemplate(std::string_view) override { return nullptr; }
-
-private:
-    std::vector<SceneEntry> list_{{"empty", "empty.json"}};
-};
 
 void expectNear(Vec3 a, Vec3 b, float tolerance, const std::string& what) {
     EXPECT_NEAR(a.x, b.x, tolerance) << what;
@@ -42,7 +33,7 @@ protected:
     }
 
     PreferenceStore prefs = PreferenceStore::inMemory();
-    NoScenes scenes;
+    test_support::EmptyScenes scenes;
     Engine engine{prefs, &scenes};
 };
 

@@ -6,10 +6,8 @@
 #include <platform/core/game_object.h>
 #include <platform/core/type_decl.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
+#include <tests/support/temp_content_folder.h>
+
 #include <string>
 #include <vector>
 
@@ -62,40 +60,6 @@ inline void registerContentTypes() {
     (void)registered;
 }
 
-// A fresh folder under the system temp folder, removed with everything in it at the end.
-class ContentFolder {
-public:
-    ContentFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tp-content-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-    }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-    ~ContentFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-
-    void write(const std::string& relative, const std::string& text) const {
-        const auto file = root_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
-    // scenes.json listing scenes/<name>.json for each name.
-    void writeBuildList(const std::vector<std::string>& names) const {
-        std::string list = R"({"scenes": [)";
-        for (size_t i = 0; i < names.size(); ++i)
-            list += (i ? ", " : "") + std::string(R"({"name": ")") + names[i] +
-                    R"(", "file": "scenes/)" + names[i] + R"(.json"})";
-        write("scenes.json", list + "]}");
-    }
-    const std::filesystem::path& root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
-};
+using ContentFolder = test_support::TempContentFolder;
 
 } // namespace tp::content_tests

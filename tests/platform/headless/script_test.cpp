@@ -1,9 +1,9 @@
 #include <platform/headless/script.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/temp_content_folder.h>
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -158,13 +158,12 @@ TEST(HeadlessScript, EmptyTextIsAnEmptyScript) {
 }
 
 TEST(HeadlessScript, LoadsAFileUnderItsName) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "headless_script_test.txt";
-    std::ofstream(file, std::ios::binary) << "frames 1\nexpect-pref coins 3\n";
+    const test_support::TempContentFolder folder;
+    const auto file = folder.write("headless_script_test.txt", "frames 1\nexpect-pref coins 3\n");
     const Script script = loadScript(file);
     EXPECT_EQ(script.file, file.string());
     ASSERT_EQ(script.commands.size(), 2u);
     EXPECT_EQ(script.commands[1].args, (std::vector<std::string>{"coins", "3"}));
-    std::filesystem::remove(file);
 }
 
 TEST(HeadlessScript, AMissingFileSaysSo) {

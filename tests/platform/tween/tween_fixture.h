@@ -7,21 +7,11 @@
 #include <platform/tween/tweens.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/empty_scenes.h>
 
 #include <vector>
 
 namespace tp {
-
-// One empty scene, so a test can unload what it made.
-class EmptyScenes final : public SceneSource {
-public:
-    const std::vector<SceneEntry>& buildList() const override { return list_; }
-    std::vector<std::unique_ptr<GameObject>> buildScene(int32_t) override { return {}; }
-    const GameObject* findTemplate(std::string_view) override { return nullptr; }
-
-private:
-    std::vector<SceneEntry> list_{{"empty", "empty.json"}};
-};
 
 // An engine with a tween system. Frames are 1/64 s, exact in binary, so whole numbers of
 // frames land exactly on the times the tests name.
@@ -36,7 +26,7 @@ protected:
     GameObject& object(const char* name = "target") { return engine.createObject(name); }
 
     PreferenceStore prefs = PreferenceStore::inMemory();
-    EmptyScenes scenes;
+    test_support::EmptyScenes scenes;
     Engine engine{prefs, &scenes};
     TweenSystem& tweens = engine.addSystem<TweenSystem>();
 };

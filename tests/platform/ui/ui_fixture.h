@@ -6,24 +6,14 @@
 #include <platform/ui/ui.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/empty_scenes.h>
+#include <tests/support/temp_content_folder.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tp::ui_tests {
-
-class NoScenes final : public SceneSource {
-public:
-    const std::vector<SceneEntry>& buildList() const override { return list_; }
-    std::vector<std::unique_ptr<GameObject>> buildScene(int32_t) override { return {}; }
-    const GameObject* findTemplate(std::string_view) override { return nullptr; }
-
-private:
-    std::vector<SceneEntry> list_{{"empty", "empty.json"}};
-};
 
 // An engine with the UI installed and helpers to build a canvas tree in code.
 class UiTest : public testing::Test {
@@ -96,39 +86,11 @@ protected:
     }
 
     PreferenceStore prefs = PreferenceStore::inMemory();
-    NoScenes scenes;
+    test_support::EmptyScenes scenes;
     Engine engine{prefs, &scenes};
     std::vector<std::string> clicks;
 };
 
-// A content folder under the system temp folder with one scene, removed at the end.
-class ContentFolder {
-public:
-    ContentFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tp-ui-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-        write("scenes.json", R"({"scenes": [{"name": "main", "file": "scenes/main.json"}]})");
-    }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-    ~ContentFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    void write(const std::string& relative, const std::string& text) const {
-        const auto file = root_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
-    void writeScene(const std::string& objects) const {
-        write("scenes/main.json", R"({"objects": [)" + objects + "]}");
-    }
-    const std::filesystem::path& root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
-};
+using ContentFolder = test_support::TempContentFolder;
 
 } // namespace tp::ui_tests
