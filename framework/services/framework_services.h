@@ -1,0 +1,9 @@
+#pragma once
+
+namespace framework {
+
+// Registers the component types of the framework's services and how their statics reset on a
+// new run of the application; safe to call again.
+void registerFrameworkServices();
+
+} // namespace framework

@@ -1,0 +1,9 @@
+#include <framework/utilities/character_movement.h>
+
+namespace framework {
+
+nlohmann::json CharacterMovement::inspectState() const {
+    return {{"gravityDirection", {gravityDirection_.x, gravityDirection_.y, gravityDirection_.z}}};
+}
+
+} // namespace framework

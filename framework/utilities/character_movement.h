@@ -1,0 +1,25 @@
+#pragma once
+
+#include <platform/core/component.h>
+#include <platform/core/inspection.h>
+#include <platform/core/type_decl.h>
+#include <platform/maths/types.h>
+
+namespace framework {
+
+// Stands in for the character-motion controller of an outside package: it only keeps the
+// gravity direction it was last given, so content that pairs it with Gravity loads and runs.
+class CharacterMovement : public tp::Component, public tp::Inspectable {
+public:
+    static void describe(tp::TypeDecl<CharacterMovement>&) {}
+
+    void RotateGravity(tp::Vec3 upDirection) { gravityDirection_ = upDirection; }
+    tp::Vec3 gravityDirection() const { return gravityDirection_; }
+
+    nlohmann::json inspectState() const override;
+
+private:
+    tp::Vec3 gravityDirection_{0, 1, 0};
+};
+
+} // namespace framework

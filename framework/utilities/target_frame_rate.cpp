@@ -1,0 +1,24 @@
+#include <framework/utilities/target_frame_rate.h>
+#include <platform/core/process_statics.h>
+
+namespace framework {
+
+namespace {
+int32_t& stored() {
+    static int32_t fps = [] {
+        tp::ProcessStatics::onReset([] { stored() = TargetFrameRate::kPlatformDefault; });
+        return TargetFrameRate::kPlatformDefault;
+    }();
+    return fps;
+}
+} // namespace
+
+int32_t TargetFrameRate::get() {
+    return stored();
+}
+
+void TargetFrameRate::set(int32_t fps) {
+    stored() = fps > 0 ? fps : kPlatformDefault;
+}
+
+} // namespace framework

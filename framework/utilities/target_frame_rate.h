@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace framework {
+
+// The frame rate the game asks the front end for. The desktop loop reads it each frame; the
+// headless driver steps fixed frames and ignores it. A new run of the application forgets it.
+class TargetFrameRate {
+public:
+    static constexpr int32_t kPlatformDefault = -1;
+
+    static int32_t get();
+    // 0 or less asks for the platform's default pacing.
+    static void set(int32_t fps);
+};
+
+} // namespace framework

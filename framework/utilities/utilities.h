@@ -1,0 +1,11 @@
+#pragma once
+
+// The framework's animation tasks and scene utility components.
+
+namespace framework {
+
+// Registers every component type of this library and the reset of its statics; safe to call
+// twice.
+void registerFrameworkUtilities();
+
+} // namespace framework
