@@ -1,0 +1,303 @@
+#include <platform/core/engine.h>
+#include <platform/core/game_object.h>
+#include <platform/core/log.h>
+#include <platform/core/transform.h>
+#include <platform/render/canvas/canvas_renderer.h>
+#include <platform/render/canvas/font_file.h>
+#include <platform/render/canvas/gl_texture.h>
+#include <platform/render/canvas/image_geometry.h>
+#include <platform/render/canvas/render_canvas.h>
+#include <platform/render/canvas/sprite_asset.h>
+#include <platform/render/canvas/text_spans.h>
+#include <platform/render/canvas/ui_quad_drawer.h>
+#include <platform/ui/ui_layout.h>
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace tp {
+
+namespace {
+
+// Labels not drawn for this many paints lose their texture (a changing score would pile up).
+constexpr uint64_t kLabelFrames = 120;
+// World-space canvas units are usually tiny; labels there are drawn at least this many pixels
+// high so they stay readable when the camera comes close.
+constexpr float kWorldLabelPixels = 32;
+
+std::filesystem::path chosenFont(const CanvasRendererOptions& options) {
+    return options.fontFile.empty() ? findUiFont() : options.fontFile;
+}
+
+const Canvas* rootCanvasOf(const Canvas* canvas) {
+    const Canvas* root = canvas;
+    for (GameObject* p = canvas->gameObject().parent(); p; p = p->parent())
+        for (Canvas* c : p->getComponents<Canvas>())
+            if (c->enabled())
+                root = c;
+    return root;
+}
+
+// Whether a mask or viewport clips the item; the draw list gives the item's own rectangle
+// as its clip otherwise.
+bool isClipped(const UiDrawItem& item) {
+    return !(item.clip == item.screenRect);
+}
+
+// The scissor box for a clip rectangle; false when nothing of it is left.
+bool applyScissor(Rect clip, Vec2 targetScale) {
+    clip.min *= targetScale;
+    clip.max *= targetScale;
+    const auto x0 = static_cast<GLint>(std::max(0.0f, std::round(clip.min.x)));
+    const auto y0 = static_cast<GLint>(std::max(0.0f, std::round(clip.min.y)));
+    const auto x1 = static_cast<GLint>(std::round(clip.max.x));
+    const auto y1 = static_cast<GLint>(std::round(clip.max.y));
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    return true;
+}
+
+LineJustify justifyOf(TextAlignment alignment) {
+    return static_cast<LineJustify>(static_cast<int32_t>(alignment) % 3);
+}
+
+// 0 upper, 1 middle, 2 lower.
+int32_t rowOf(TextAlignment alignment) {
+    return static_cast<int32_t>(alignment) / 3;
+}
+
+std::string labelKey(const Text& text, Color drawn, const TextRequest& request) {
+    const Color& o = request.outlineColor;
+    std::string key = std::to_string(request.pixelSize) + '|' + std::to_string(request.wrapWidth) +
+                      '|' + std::to_string(static_cast<int32_t>(request.justify)) + '|' +
+                      std::to_string(request.outline) + '|' + (text.richText ? "r" : "p");
+    for (float v : {drawn.r, drawn.g, drawn.b, o.r, o.g, o.b, o.a})
+        key += '|' + std::to_string(static_cast<int32_t>(std::lround(v * 1000)));
+    return key + '|' + text.text;
+}
+
+} // namespace
+
+CanvasRenderer::CanvasRenderer(Engine& engine, CanvasRendererOptions options)
+    : engine_(engine), text_(chosenFont(options)) {
+    registerRenderCanvas();
+}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
+UiQuadDrawer& CanvasRenderer::drawer() {
+    if (!drawer_)
+        drawer_ = std::make_unique<UiQuadDrawer>();
+    return *drawer_;
+}
+
+void CanvasRenderer::paintScreenSpace(int32_t width, int32_t height) {
+    ++frame_;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    // Layout placed the elements on the engine's screen; a target of another size (a high-DPI
+    // drawable) shows the same picture stretched.
+    Vec2 layoutScreen{static_cast<float>(engine_.input().screenWidth()),
+                      static_cast<float>(engine_.input().screenHeight())};
+    if (layoutScreen.x <= 0 || layoutScreen.y <= 0)
+        layoutScreen = {static_cast<float>(width), static_cast<float>(height)};
+    targetScale_ = Vec2(static_cast<float>(width), static_cast<float>(height)) / layoutScreen;
+    // Screen canvases ignore their elements' depth.
+    Mat4 flatten(1.0f);
+    flatten[2][2] = 0;
+    const Mat4 projection =
+        glm::ortho(0.0f, layoutScreen.x, 0.0f, layoutScreen.y, -1.0f, 1.0f) * flatten;
+    paint(false, projection);
+    targetScale_ = {1, 1};
+    std::erase_if(labels_,
+                  [&](const auto& entry) { return entry.second.lastUsed + kLabelFrames < frame_; });
+}
+
+void CanvasRenderer::paintWorldSpace(const Mat4& viewProjection) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Elements of one canvas share a plane; draw order, not depth, stacks them.
+    glDepthMask(GL_FALSE);
+    paint(true, viewProjection);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void CanvasRenderer::paint(bool worldSpace, const Mat4& projection) {
+    const auto* layout = engine_.system<UiLayoutSystem>();
+    if (!layout)
+        return;
+    bool begun = false;
+    for (const UiDrawItem& item : layout->drawList()) {
+        const Graphic* graphic = item.graphic.get();
+        if (!graphic || !item.rect || !item.canvas)
+            continue;
+        const bool onWorldCanvas = rootCanvasOf(item.canvas)->renderMode == RenderMode::WorldSpace;
+        if (onWorldCanvas != worldSpace)
+            continue;
+        if (!begun) {
+            drawer().begin();
+            begun = true;
+        }
+        if (isClipped(item)) {
+            if (!applyScissor(item.clip, targetScale_))
+                continue;
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        const Mat4 world = item.rect->transform().localToWorld();
+        if (const auto* image = dynamic_cast<const Image*>(graphic))
+            drawImage(*image, item, world, projection);
+        else if (const auto* text = dynamic_cast<const Text*>(graphic))
+            drawText(*text, item, world, projection, worldSpace);
+    }
+    if (begun)
+        drawer().end();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void CanvasRenderer::drawImage(const Image& image, const UiDrawItem& item, const Mat4& world,
+                               const Mat4& projection) {
+    Color tint = image.shownColor();
+    tint.a *= item.alpha;
+    if (tint.a <= 0)
+        return;
+    const SpriteTexture* s = image.sprite.empty() ? nullptr : &sprite(image.sprite);
+    if (s && !s->texture)
+        s = nullptr;
+    Rect rect = item.rect->rect();
+    if (s && image.preserveAspect)
+        rect = fitAspect(rect, static_cast<float>(s->width) / static_cast<float>(s->height));
+
+    std::vector<UiVertex> vertices;
+    if (image.imageType == ImageType::Filled) {
+        vertices = filledTriangles(
+            rect, {image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount()});
+    } else if (image.imageType == ImageType::Sliced && s &&
+               s->border != std::array<int32_t, 4>{0, 0, 0, 0}) {
+        // One sprite pixel is one canvas unit.
+        const auto& b = s->border;
+        const auto w = static_cast<float>(s->width);
+        const auto h = static_cast<float>(s->height);
+        SliceBorder border{static_cast<float>(b[0]), static_cast<float>(b[1]),
+                           static_cast<float>(b[2]), static_cast<float>(b[3]),
+                           Vec4(static_cast<float>(b[0]) / w, static_cast<float>(b[1]) / h,
+                                static_cast<float>(b[2]) / w, static_cast<float>(b[3]) / h)};
+        vertices = slicedTriangles(rect, border);
+    } else {
+        vertices = simpleQuad(rect);
+    }
+    drawer().draw(vertices, s ? s->texture.get() : nullptr, tint, projection * world);
+}
+
+void CanvasRenderer::drawText(const Text& text, const UiDrawItem& item, const Mat4& world,
+                              const Mat4& projection, bool worldSpace) {
+    const Color drawn = text.drawnColor();
+    const float alpha = drawn.a * item.alpha;
+    if (alpha <= 0 || text.text.empty() || text.fontSize <= 0)
+        return;
+    // Pixels per canvas unit: the root canvas's scale factor on screen.
+    float scale = 1;
+    if (worldSpace) {
+        scale = std::max(1.0f, kWorldLabelPixels / text.fontSize);
+    } else {
+        const float canvasScale = rootCanvasOf(item.canvas)->transform().localScale().x;
+        // Drawn at the target's resolution, which a high-DPI drawable makes finer than layout's.
+        scale = (canvasScale > 0 ? canvasScale : 1.0f) * targetScale_.y;
+    }
+    const Rect& rect = item.rect->rect();
+
+    TextRequest request;
+    request.pixelSize = std::max(1, static_cast<int32_t>(std::lround(text.fontSize * scale)));
+    request.wrapWidth = std::max(0, static_cast<int32_t>(std::floor(rect.size().x * scale)));
+    request.justify = justifyOf(text.alignment);
+    if (text.outlineEnabled && text.outlineColor.a > 0)
+        request.outline = std::max(1, static_cast<int32_t>(std::lround(text.outlineWidth * scale)));
+    request.outlineColor = text.outlineColor;
+    const std::string key = labelKey(text, drawn, request);
+    const LabelTexture* found = nullptr;
+    if (auto it = labels_.find(key); it != labels_.end()) {
+        found = &it->second;
+        it->second.lastUsed = frame_;
+    } else {
+        request.spans = splitTextSpans(text.text, {drawn.r, drawn.g, drawn.b, 1}, text.richText);
+        found = &label(key, request);
+    }
+    if (!found->texture)
+        return;
+
+    const Vec2 size = Vec2(found->texture->width(), found->texture->height()) / scale;
+    const float pad = static_cast<float>(found->padding) / scale;
+    Vec2 at;
+    switch (request.justify) {
+    case LineJustify::Left:
+        at.x = rect.min.x - pad;
+        break;
+    case LineJustify::Center:
+        at.x = rect.center().x - size.x * 0.5f;
+        break;
+    case LineJustify::Right:
+        at.x = rect.max.x - size.x + pad;
+        break;
+    }
+    switch (rowOf(text.alignment)) {
+    case 0:
+        at.y = rect.max.y - size.y + pad;
+        break;
+    case 1:
+        at.y = rect.center().y - size.y * 0.5f;
+        break;
+    default:
+        at.y = rect.min.y - pad;
+        break;
+    }
+    // Glyphs stay crisp when texels meet pixels: snap an unrotated label to whole pixels.
+    const bool axisAligned = std::abs(world[0][1]) < 1e-6f && std::abs(world[1][0]) < 1e-6f &&
+                             world[0][0] > 0 && world[1][1] > 0;
+    if (!worldSpace && axisAligned) {
+        const Vec4 p = world * Vec4(at, 0, 1);
+        const Vec2 target = Vec2(p) * targetScale_;
+        at.x += (std::round(target.x) - target.x) / targetScale_.x / world[0][0];
+        at.y += (std::round(target.y) - target.y) / targetScale_.y / world[1][1];
+    }
+    drawer().draw(simpleQuad({at, at + size}), found->texture.get(), {1, 1, 1, alpha},
+                  projection * world);
+}
+
+const CanvasRenderer::SpriteTexture& CanvasRenderer::sprite(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end())
+        return it->second;
+    SpriteTexture& made = sprites_[name];
+    std::shared_ptr<const SpriteImage> image;
+    try {
+        // The engine logs a missing sprite; it is asked once, so it logs once.
+        image = engine_.loadAsset<SpriteImage>(name);
+    } catch (const std::exception& error) {
+        logError("sprite \"" + name + "\" is drawn as plain colour: " + error.what());
+    }
+    if (image) {
+        made.texture = std::make_unique<GlTexture>(premultiplied(image->image));
+        made.width = image->image.width;
+        made.height = image->image.height;
+        made.border = image->border;
+    }
+    return made;
+}
+
+const CanvasRenderer::LabelTexture& CanvasRenderer::label(const std::string& key,
+                                                          const TextRequest& request) {
+    LabelTexture& made = labels_[key];
+    made.lastUsed = frame_;
+    const RasterText raster = text_.render(request);
+    if (raster.image.width > 0 && raster.image.height > 0)
+        made.texture = std::make_unique<GlTexture>(raster.image);
+    made.padding = raster.padding;
+    return made;
+}
+
+} // namespace tp

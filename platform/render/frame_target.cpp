@@ -1,0 +1,69 @@
+#include <platform/render/frame_target.h>
+
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+
+namespace tp {
+
+FrameTarget::~FrameTarget() {
+    release();
+}
+
+void FrameTarget::release() {
+    if (framebuffer_)
+        glDeleteFramebuffers(1, &framebuffer_);
+    if (colour_)
+        glDeleteRenderbuffers(1, &colour_);
+    if (depth_)
+        glDeleteRenderbuffers(1, &depth_);
+    framebuffer_ = colour_ = depth_ = 0;
+    width_ = height_ = 0;
+}
+
+void FrameTarget::bind(int32_t width, int32_t height) {
+    if (framebuffer_ && (width != width_ || height != height_))
+        release();
+    if (!framebuffer_) {
+        glGenFramebuffers(1, &framebuffer_);
+        glGenRenderbuffers(1, &colour_);
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depth_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            release();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            throw std::runtime_error("the scene's offscreen framebuffer is incomplete");
+        }
+        width_ = width;
+        height_ = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+void FrameTarget::presentToWindow() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RgbaImage FrameTarget::read() const {
+    if (!framebuffer_)
+        return {};
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    RgbaImage image = readFramebuffer(width_, height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return image;
+}
+
+} // namespace tp

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <platform/render/png_file.h>
+
+#include <cstdint>
+
+namespace tp {
+
+// An offscreen colour + depth framebuffer the scene is drawn into, so the last frame can be read
+// back at any time (after the window's buffers were swapped too). Needs its context current.
+class FrameTarget {
+public:
+    FrameTarget() = default;
+    ~FrameTarget();
+    FrameTarget(const FrameTarget&) = delete;
+    FrameTarget& operator=(const FrameTarget&) = delete;
+
+    // Binds it for drawing, (re)made at this size when the size changed.
+    void bind(int32_t width, int32_t height);
+    // Copies it onto the window's framebuffer (0), which is left bound.
+    void presentToWindow() const;
+    // Empty before the first frame.
+    RgbaImage read() const;
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+
+private:
+    void release();
+
+    uint32_t framebuffer_ = 0;
+    uint32_t colour_ = 0;
+    uint32_t depth_ = 0;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+};
+
+} // namespace tp

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace tp {
+
+// An OpenGL 3.3 core context (through libepoxy) on an SDL window. The desktop front end makes
+// one on its window; tests and the offscreen driver make a hidden window of their own
+// (SDL_VIDEODRIVER=offscreen works without a display).
+class GlContext {
+public:
+    // Sets the SDL GL attributes every window of ours needs; call before creating the window.
+    static void requestCoreProfile();
+
+    // Takes the window's context; throws std::runtime_error naming the SDL failure.
+    explicit GlContext(SDL_Window* window);
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    // Size of the drawable in pixels (high-DPI aware).
+    int32_t drawableWidth() const;
+    int32_t drawableHeight() const;
+    void makeCurrent();
+    void swap();
+    std::string description() const; // "GL version | renderer"
+
+private:
+    SDL_Window* window_;
+    void* context_;
+};
+
+// A hidden window with its own context, for tests and offscreen runs. Initialises SDL video
+// if needed and shuts it down again when it made it.
+class OffscreenGl {
+public:
+    OffscreenGl(int32_t width, int32_t height);
+    ~OffscreenGl();
+    OffscreenGl(const OffscreenGl&) = delete;
+    OffscreenGl& operator=(const OffscreenGl&) = delete;
+
+    GlContext& context() { return *context_; }
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+
+private:
+    bool ownsVideo_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<GlContext> context_;
+    int32_t width_, height_;
+};
+
+} // namespace tp

@@ -1,0 +1,57 @@
+#include <platform/core/engine.h>
+#include <platform/core/log.h>
+#include <platform/render/mesh_renderer.h>
+#include <platform/render/primitive_meshes.h>
+
+namespace tp {
+
+void MeshRenderer::describe(TypeDecl<MeshRenderer>& d) {
+    d.field("mesh", &MeshRenderer::mesh)
+        .field("material", &MeshRenderer::material)
+        .field("color", &MeshRenderer::color);
+    d.validate([](const MeshRenderer& r) -> std::string {
+        if (!isRenderMeshName(r.mesh))
+            return "no mesh named \"" + r.mesh +
+                   "\" (known: box, sphere, capsule, cylinder, plane, quad)";
+        return {};
+    });
+}
+
+void MeshRenderer::setMaterial(AssetRef<Material> next) {
+    material = std::move(next);
+}
+
+bool MeshRenderer::setMaterial(const std::string& name) {
+    Engine* e = gameObject().engine();
+    auto asset = e ? e->loadAsset<Material>(name) : nullptr;
+    if (!asset) {
+        if (!e)
+            logError("MeshRenderer.setMaterial(\"" + name + "\"): the object is not in a world");
+        return false;
+    }
+    material = {name, std::move(asset)};
+    return true;
+}
+
+Color MeshRenderer::shownColor() const {
+    if (color)
+        return *color;
+    return material ? material->color : Color{};
+}
+
+nlohmann::json MeshRenderer::inspectState() const {
+    const Color c = shownColor();
+    return {{"shownColor", {c.r, c.g, c.b, c.a}}, {"unlit", unlit()}};
+}
+
+void Light::describe(TypeDecl<Light>& d) {
+    d.field("color", &Light::color)
+        .field("intensity", &Light::intensity)
+        .field("ambientColor", &Light::ambientColor);
+}
+
+bool isRenderMeshName(const std::string& name) {
+    return isPrimitiveMeshName(name);
+}
+
+} // namespace tp

@@ -1,0 +1,55 @@
+#include <platform/render/particle_quads.h>
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <glm/trigonometric.hpp>
+
+namespace tp {
+
+ParticleQuads::ParticleQuads() {
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+}
+
+ParticleQuads::~ParticleQuads() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void ParticleQuads::add(const ParticleView& particle, Vec3 cameraRight, Vec3 cameraUp) {
+    const float angle = glm::radians(particle.rotation);
+    const float c = std::cos(angle) * particle.size * 0.5f;
+    const float s = std::sin(angle) * particle.size * 0.5f;
+    const Vec3 across = cameraRight * c + cameraUp * s;
+    const Vec3 upward = cameraUp * c - cameraRight * s;
+    const Vec4 colour{particle.color.r, particle.color.g, particle.color.b, particle.color.a};
+    const Vec3 p = particle.position;
+    const std::array<Vec3, 4> corners = {p - across - upward, p + across - upward,
+                                         p + across + upward, p - across + upward};
+    for (int32_t i : {0, 1, 2, 0, 2, 3})
+        vertices_.push_back({corners[static_cast<size_t>(i)], colour});
+}
+
+void ParticleQuads::draw() {
+    if (vertices_.empty())
+        return;
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+}
+
+} // namespace tp

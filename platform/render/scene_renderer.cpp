@@ -1,0 +1,330 @@
+#include <platform/animation/animator.h>
+#include <platform/camera/camera.h>
+#include <platform/core/game_object.h>
+#include <platform/particles/particle_system.h>
+#include <platform/render/animated_pose.h>
+#include <platform/render/camera_matrices.h>
+#include <platform/render/canvas_painter.h>
+#include <platform/render/frame_target.h>
+#include <platform/render/gl_context.h>
+#include <platform/render/gl_mesh.h>
+#include <platform/render/gl_program.h>
+#include <platform/render/mesh_renderer.h>
+#include <platform/render/particle_quads.h>
+#include <platform/render/primitive_meshes.h>
+#include <platform/render/scene_renderer.h>
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+#include <vector>
+
+namespace tp {
+
+namespace {
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uNormalMatrix;
+out vec3 vNormal;
+void main() {
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform int uUnlit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec3 colour = uColor.rgb;
+    if (uUnlit == 0) {
+        float facing = max(dot(normalize(vNormal), uToLight), 0.0);
+        colour *= uAmbient + uLightColor * facing;
+    }
+    fragColor = vec4(colour, uColor.a);
+}
+)";
+
+constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kParticleFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+constexpr const char* kMeshNames[] = {"box", "sphere", "capsule", "cylinder", "plane", "quad"};
+
+Vec3 rgb(Color c) {
+    return {c.r, c.g, c.b};
+}
+
+// The drawn placement: the object's, moved by the pose of the nearest animator above it (or
+// on it) in that animator's axes.
+Mat4 drawnModel(const GameObject& object) {
+    const Mat4 model = object.transform().localToWorld();
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        const Animator* animator = o->getComponent<Animator>();
+        if (!animator)
+            continue;
+        if (!animator->isActiveAndEnabled() || animator->currentStateName().empty())
+            return model;
+        const Mat4 anchor = o->transform().localToWorld();
+        if (std::abs(glm::determinant(anchor)) < 1e-12f)
+            return model;
+        const PoseOffset pose =
+            animatedPose(animator->currentStateName(), animator->normalizedTime());
+        return anchor * pose.matrix() * glm::inverse(anchor) * model;
+    }
+    return model;
+}
+
+} // namespace
+
+// What one frame draws, gathered from the live scene tree in scene order.
+struct SceneRenderer::Scene {
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<ParticleSystem*> particleSystems;
+    const Light* light = nullptr;
+
+    void gather(const GameObject& object) {
+        if (!object.isAlive() || !object.activeSelf())
+            return;
+        for (const auto& component : object.components()) {
+            if (!component->isAlive() || !component->enabled())
+                continue;
+            Component* c = component.get();
+            if (auto* camera = dynamic_cast<Camera*>(c))
+                cameras.push_back(camera);
+            else if (auto* mesh = dynamic_cast<MeshRenderer*>(c))
+                meshes.push_back(mesh);
+            else if (auto* particles = dynamic_cast<ParticleSystem*>(c))
+                particleSystems.push_back(particles);
+            else if (auto* l = dynamic_cast<const Light*>(c); l && !light)
+                light = l;
+        }
+        for (const auto& child : object.children())
+            gather(*child);
+    }
+};
+
+// Drawing through one camera.
+class SceneRenderer::Pass {
+public:
+    Pass(SceneRenderer& renderer, const Scene& scene, const Camera& camera, float aspect)
+        : r_(renderer), scene_(scene), camera_(camera), view_(cameraViewMatrix(camera)),
+          viewProjection_(cameraProjectionMatrix(camera, aspect) * view_) {}
+
+    void draw() {
+        std::vector<const MeshRenderer*> opaque, translucent;
+        for (const MeshRenderer* mesh : scene_.meshes) {
+            if (!camera_.cullingMask.contains(mesh->gameObject().layer()))
+                continue;
+            (mesh->shownColor().a < 1 ? translucent : opaque).push_back(mesh);
+        }
+        auto depth = [&](const MeshRenderer* m) {
+            return (view_ * Vec4(m->transform().position(), 1)).z;
+        };
+        std::stable_sort(translucent.begin(), translucent.end(),
+                         [&](auto* a, auto* b) { return depth(a) > depth(b); });
+
+        useMeshProgram();
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        for (const MeshRenderer* mesh : opaque)
+            drawMesh(*mesh);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const MeshRenderer* mesh : translucent)
+            drawMesh(*mesh);
+        drawParticles();
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+private:
+    void useMeshProgram() {
+        const GlProgram& p = *r_.meshProgram_;
+        p.use();
+        p.set("uViewProjection", viewProjection_);
+        if (scene_.light) {
+            const Light& light = *scene_.light;
+            p.set("uToLight", -glm::normalize(light.transform().forward()));
+            p.set("uLightColor", rgb(light.color) * light.intensity);
+            p.set("uAmbient", rgb(light.ambientColor));
+        } else {
+            p.set("uToLight", Vec3(0, 1, 0));
+            p.set("uLightColor", Vec3(0, 0, 0));
+            p.set("uAmbient", Vec3(1, 1, 1));
+        }
+    }
+
+    void drawMesh(const MeshRenderer& renderer) {
+        const auto found = r_.meshes_.find(renderer.mesh);
+        if (found == r_.meshes_.end())
+            return;
+        const Mat4 model = drawnModel(renderer.gameObject());
+        const float determinant = glm::determinant(Mat3(model));
+        if (std::abs(determinant) < 1e-12f)
+            return; // flattened to nothing
+        const GlProgram& p = *r_.meshProgram_;
+        p.set("uModel", model);
+        p.set("uNormalMatrix", Mat4(glm::transpose(glm::inverse(Mat3(model)))));
+        const Color c = renderer.shownColor();
+        p.set("uColor", Vec4(c.r, c.g, c.b, c.a));
+        p.set("uUnlit", static_cast<int32_t>(renderer.unlit() ? 1 : 0));
+        // A mirroring scale turns the winding over.
+        glFrontFace(determinant < 0 ? GL_CCW : GL_CW);
+        found->second->draw();
+        glFrontFace(GL_CW);
+        ++r_.stats_.meshes;
+    }
+
+    void drawParticles() {
+        ParticleQuads& quads = *r_.particleQuads_;
+        quads.clear();
+        const Vec3 right = camera_.transform().right();
+        const Vec3 up = camera_.transform().up();
+        for (const ParticleSystem* system : scene_.particleSystems) {
+            if (!camera_.cullingMask.contains(system->gameObject().layer()))
+                continue;
+            system->particles(particleViews_);
+            for (const ParticleView& particle : particleViews_)
+                quads.add(particle, right, up);
+        }
+        if (quads.count() == 0)
+            return;
+        r_.particleProgram_->use();
+        r_.particleProgram_->set("uViewProjection", viewProjection_);
+        glDisable(GL_CULL_FACE);
+        quads.draw();
+        glEnable(GL_CULL_FACE);
+        r_.stats_.particles += quads.count();
+    }
+
+    using Mat3 = glm::mat3;
+
+    SceneRenderer& r_;
+    const Scene& scene_;
+    const Camera& camera_;
+    Mat4 view_;
+    Mat4 viewProjection_;
+    std::vector<ParticleView> particleViews_;
+};
+
+SceneRenderer::SceneRenderer(Engine& engine, GlContext& gl) : engine_(engine), gl_(gl) {
+    gl_.makeCurrent();
+    meshProgram_ = std::make_unique<GlProgram>("scene mesh", kMeshVertex, kMeshFragment);
+    particleProgram_ =
+        std::make_unique<GlProgram>("scene particles", kParticleVertex, kParticleFragment);
+    for (const char* name : kMeshNames)
+        meshes_.emplace(name, std::make_unique<GlMesh>(*primitiveMesh(name)));
+    particleQuads_ = std::make_unique<ParticleQuads>();
+    frame_ = std::make_unique<FrameTarget>();
+}
+
+SceneRenderer::~SceneRenderer() {
+    // Every GL object goes while its context is current.
+    gl_.makeCurrent();
+    frame_.reset();
+    particleQuads_.reset();
+    meshes_.clear();
+    particleProgram_.reset();
+    meshProgram_.reset();
+}
+
+void SceneRenderer::render() {
+    gl_.makeCurrent();
+    drawFrame(gl_.drawableWidth(), gl_.drawableHeight());
+}
+
+void SceneRenderer::drawFrame(int32_t width, int32_t height) {
+    stats_ = {};
+    if (width <= 0 || height <= 0)
+        return;
+    Scene scene;
+    for (const GameObject* root : engine_.roots())
+        scene.gather(*root);
+    std::stable_sort(scene.cameras.begin(), scene.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    frame_->bind(width, height);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // left-handed: front faces wind clockwise on screen
+
+    const Color clear =
+        scene.cameras.empty() ? Color{0, 0, 0, 1} : scene.cameras.front()->backgroundColor;
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    for (size_t i = 0; i < scene.cameras.size(); ++i) {
+        if (i > 0)
+            glClear(GL_DEPTH_BUFFER_BIT);
+        Pass(*this, scene, *scene.cameras[i], aspect).draw();
+        ++stats_.cameras;
+    }
+    glBindVertexArray(0);
+
+    if (painter_) {
+        const Camera* main = Camera::main();
+        const bool mainDrawn =
+            std::find(scene.cameras.begin(), scene.cameras.end(), main) != scene.cameras.end();
+        const Camera* canvasCamera =
+            mainDrawn ? main : (scene.cameras.empty() ? nullptr : scene.cameras.front());
+        if (canvasCamera)
+            painter_->paintWorldSpace(cameraProjectionMatrix(*canvasCamera, aspect) *
+                                      cameraViewMatrix(*canvasCamera));
+        painter_->paintScreenSpace(width, height);
+    }
+    frame_->presentToWindow();
+}
+
+RgbaImage SceneRenderer::lastFrame() const {
+    gl_.makeCurrent();
+    return frame_->read();
+}
+
+bool SceneRenderer::savePng(const std::filesystem::path& file) {
+    const RgbaImage image = lastFrame();
+    return image.width > 0 && writePng(file, image);
+}
+
+SceneRenderer& installSceneRenderer(Engine& engine, GlContext& gl) {
+    if (SceneRenderer* existing = engine.system<SceneRenderer>())
+        return *existing;
+    return engine.addSystem<SceneRenderer>(engine, gl);
+}
+
+} // namespace tp

@@ -1,0 +1,94 @@
+#pragma once
+
+// The 3D renderer of the desktop front end. Each frame, in the engine's render phase, it draws
+// into an offscreen frame of the context's drawable size:
+//   - every active camera in depth order (ties in scene order): the first clears colour (to its
+//     background colour) and depth, each later one clears depth only, so a second camera with a
+//     culling mask of one layer draws that layer over everything (the highlight look);
+//   - through each camera, every active, enabled MeshRenderer on a layer in its culling mask
+//     (opaque first, then translucent ones far to near), lit by the first active Light
+//     (Lambert plus its ambient colour), depth tested, back faces culled; objects under an
+//     Animator move by its state (animated_pose.h), the transform untouched;
+//   - the live particles of every active ParticleSystem on a layer in the mask, as coloured
+//     quads facing the camera, blended, depth tested without writing depth;
+//   - then the canvas painter, if set: world-space canvases through the main camera (else the
+//     first drawn), then screen-space canvases over everything.
+// The frame is then copied onto the window's framebuffer; the front end swaps buffers after
+// runFrame. With no camera the frame is cleared to black.
+//
+// The camera's projection uses the drawable's aspect: keep the engine's screen size
+// (InputState::setScreenSize) equal to the drawable size so Camera::worldToScreenPoint agrees
+// with the picture.
+
+#include <platform/core/engine.h>
+#include <platform/core/inspection.h>
+#include <platform/maths/types.h>
+#include <platform/render/png_file.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tp {
+
+class CanvasPainter;
+class GlContext;
+class GlMesh;
+class GlProgram;
+class FrameTarget;
+class ParticleQuads;
+
+class SceneRenderer final : public EngineSystem, public ScreenCapturer {
+public:
+    struct FrameStats {
+        int32_t cameras = 0;
+        int32_t meshes = 0;    // draws, summed over cameras
+        int32_t particles = 0; // quads, summed over cameras
+    };
+
+    // Makes its GL resources on the context (made current); they are freed with the renderer,
+    // which must go before the context.
+    SceneRenderer(Engine& engine, GlContext& gl);
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Not owned; nullptr for none. The painter draws into the framebuffer bound when it is
+    // called (restore it if you bind another) and may change any other GL state.
+    void setCanvasPainter(CanvasPainter* painter) { painter_ = painter; }
+    CanvasPainter* canvasPainter() const { return painter_; }
+
+    void render() override;
+    // Draws the world as it is now; render() calls it at the drawable's size.
+    void drawFrame(int32_t width, int32_t height);
+
+    // The last frame drawn, alpha opaque, rows from the top; empty before the first.
+    RgbaImage lastFrame() const;
+    // Writes lastFrame(); false before the first frame or when the file cannot be written.
+    bool savePng(const std::filesystem::path& file) override;
+    const FrameStats& lastFrameStats() const { return stats_; }
+
+private:
+    struct Scene;
+    class Pass;
+
+    Engine& engine_;
+    GlContext& gl_;
+    CanvasPainter* painter_ = nullptr;
+    std::unique_ptr<GlProgram> meshProgram_;
+    std::unique_ptr<GlProgram> particleProgram_;
+    std::map<std::string, std::unique_ptr<GlMesh>, std::less<>> meshes_;
+    std::unique_ptr<ParticleQuads> particleQuads_;
+    std::unique_ptr<FrameTarget> frame_;
+    FrameStats stats_;
+};
+
+// Adds the renderer to the engine (once; a second call gives the first). The desktop front end
+// calls it after making its GlContext and sets it as the engine's screen capturer itself:
+//   engine.setScreenCapturer(&installSceneRenderer(engine, gl));
+SceneRenderer& installSceneRenderer(Engine& engine, GlContext& gl);
+
+} // namespace tp

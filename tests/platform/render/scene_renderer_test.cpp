@@ -1,0 +1,411 @@
+#include <platform/animation/animation_system.h>
+#include <platform/animation/animator.h>
+#include <platform/camera/camera.h>
+#include <platform/content/content_library.h>
+#include <platform/core/engine.h>
+#include <platform/core/game_object.h>
+#include <platform/particles/particle_system.h>
+#include <platform/particles/particles.h>
+#include <platform/prefs/preference_store.h>
+#include <platform/render/canvas_painter.h>
+#include <platform/render/gl_context.h>
+#include <platform/render/mesh_renderer.h>
+#include <platform/render/png_file.h>
+#include <platform/render/render.h>
+#include <platform/render/scene_renderer.h>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <tests/support/empty_scenes.h>
+#include <tests/support/temp_content_folder.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tp {
+namespace {
+
+constexpr int32_t kWidth = 160;
+constexpr int32_t kHeight = 240;
+
+struct Rgb {
+    int32_t r, g, b;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// Screen pixels: origin bottom left, as the camera gives them.
+Rgb pixelAt(const RgbaImage& image, Vec2 screen) {
+    const int32_t x = std::clamp(static_cast<int32_t>(screen.x), 0, image.width - 1);
+    const int32_t y = std::clamp(static_cast<int32_t>(screen.y), 0, image.height - 1);
+    const size_t at =
+        (static_cast<size_t>(image.height - 1 - y) * static_cast<size_t>(image.width) +
+         static_cast<size_t>(x)) *
+        4;
+    return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
+}
+
+bool isRed(Rgb c) {
+    return c.r > 90 && c.g < 60 && c.b < 60;
+}
+bool isGreen(Rgb c) {
+    return c.g > 90 && c.r < 60 && c.b < 60;
+}
+bool isYellow(Rgb c) {
+    return c.r > 90 && c.g > 90 && c.b < 60;
+}
+bool isBackground(Rgb c) {
+    return c.r < 10 && c.g < 10 && c.b > 245;
+}
+
+// SDL video on the offscreen driver, started before any test so the tests need no display, and
+// kept up with its GL driver to the end, so Mesa is still loaded when LeakSanitizer looks at exit
+// (its suppressions name Mesa's libraries).
+class OffscreenVideo final : public testing::Environment {
+public:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        // Held, so closing a test's window does not unload the GL driver.
+        ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0) << SDL_GetError();
+    }
+};
+
+[[maybe_unused]] const testing::Environment* const offscreenVideo =
+    testing::AddGlobalTestEnvironment(new OffscreenVideo);
+
+class SceneRendererTest : public testing::Test {
+protected:
+    SceneRendererTest() {
+        registerRender();
+        registerCamera();
+        registerParticles();
+        registerAnimation();
+        startEngine(&scenes);
+    }
+
+    // One engine at a time: a new one replaces the last.
+    void startEngine(SceneSource* source) {
+        renderer = nullptr;
+        engine_.reset();
+        engine_ = std::make_unique<Engine>(prefs, source);
+        engine_->input().setScreenSize(kWidth, kHeight);
+        renderer = &installSceneRenderer(*engine_, gl.context());
+    }
+    Engine& engine() { return *engine_; }
+
+    Camera& addCamera(Vec3 position, Vec3 euler, Projection projection = Projection::Perspective) {
+        GameObject& object = engine().createObject("Main Camera");
+        object.setTag("MainCamera");
+        object.transform().setPosition(position);
+        object.transform().setEulerAngles(euler);
+        Camera& camera = object.addComponent<Camera>();
+        camera.projection = projection;
+        camera.backgroundColor = {0, 0, 1, 1};
+        return camera;
+    }
+
+    Light& addLight(Vec3 euler) {
+        GameObject& object = engine().createObject("Light");
+        object.transform().setEulerAngles(euler);
+        return object.addComponent<Light>();
+    }
+
+    MeshRenderer& addMesh(const std::string& mesh, Vec3 position, Color color,
+                          GameObject* parent = nullptr) {
+        GameObject& object = engine().createObject(mesh, parent);
+        object.transform().setLocalPosition(position);
+        MeshRenderer& drawn = object.addComponent<MeshRenderer>();
+        drawn.mesh = mesh;
+        drawn.color = color;
+        return drawn;
+    }
+
+    // The default test scene: a camera 5 in front of the origin looking +z, a light from above
+    // the camera's left shoulder.
+    void standardScene() {
+        addCamera({0, 0, -5}, {0, 0, 0});
+        addLight({40, 30, 0});
+    }
+
+    RgbaImage frame() {
+        engine().runFrame(1.0f / 60);
+        return renderer->lastFrame();
+    }
+
+    Rgb at(const RgbaImage& image, Vec3 world) {
+        const Vec3 screen = Camera::main()->worldToScreenPoint(world);
+        return pixelAt(image, {screen.x, screen.y});
+    }
+
+    // Kept under the test's working folder for a look.
+    static std::filesystem::path outputFile(const std::string& name) {
+        std::filesystem::create_directories("render_test_output");
+        return std::filesystem::path("render_test_output") / (name + ".png");
+    }
+
+    OffscreenGl gl{kWidth, kHeight};
+    PreferenceStore prefs = PreferenceStore::inMemory();
+    test_support::EmptyScenes scenes;
+    std::unique_ptr<Engine> engine_;
+    SceneRenderer* renderer = nullptr;
+};
+
+const Color kRed{1, 0, 0, 1};
+
+TEST_F(SceneRendererTest, ARedBoxInFrontOfTheBackground) {
+    standardScene();
+    addMesh("box", {0, 0, 0}, kRed);
+    EXPECT_FALSE(renderer->savePng(outputFile("before-any-frame")));
+    const RgbaImage image = frame();
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    EXPECT_TRUE(isRed(pixelAt(image, {kWidth / 2, kHeight / 2}))) << pixelAt(image, {80, 120});
+    for (Vec2 corner : {Vec2(1, 1), Vec2(kWidth - 2, kHeight - 2)})
+        EXPECT_TRUE(isBackground(pixelAt(image, corner))) << pixelAt(image, corner);
+    EXPECT_EQ(renderer->lastFrameStats().meshes, 1);
+
+    // The saved picture is the frame.
+    const auto file = outputFile("red-box");
+    ASSERT_TRUE(renderer->savePng(file));
+    const RgbaImage saved = readPng(file);
+    EXPECT_EQ(saved.width, kWidth);
+    EXPECT_EQ(saved.pixels, image.pixels);
+}
+
+TEST_F(SceneRendererTest, BoxesLandWhereTheCameraProjectsThem) {
+    struct Case {
+        const char* name;
+        Projection projection;
+        Vec3 cameraPosition, cameraEuler, box;
+    };
+    const std::vector<Case> cases = {
+        {"perspective, off centre", Projection::Perspective, {0, 0, -5}, {0, 0, 0}, {1, 1.5f, 0}},
+        {"perspective, looking down", Projection::Perspective, {0, 8, -6}, {45, 10, 0}, {-1, 0, 2}},
+        {"orthographic, off centre", Projection::Orthographic, {0, 0, -10}, {0, 0, 0}, {-2, -3, 4}},
+        {"orthographic, turned", Projection::Orthographic, {6, 6, -6}, {35, -45, 0}, {1, 0, 1}},
+    };
+    addLight({40, 30, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Camera& camera = addCamera(c.cameraPosition, c.cameraEuler, c.projection);
+        MeshRenderer& box = addMesh("box", c.box, kRed);
+        const RgbaImage image = frame();
+        const Vec3 screen = camera.worldToScreenPoint(c.box);
+        ASSERT_GT(screen.x, 0);
+        ASSERT_LT(screen.x, kWidth);
+        ASSERT_GT(screen.y, 0);
+        ASSERT_LT(screen.y, kHeight);
+        EXPECT_TRUE(isRed(pixelAt(image, {screen.x, screen.y})))
+            << pixelAt(image, {screen.x, screen.y});
+        // Mirrored through the screen's centre there is nothing but background.
+        const Vec2 mirrored{kWidth - screen.x, kHeight - screen.y};
+        EXPECT_TRUE(isBackground(pixelAt(image, mirrored))) << pixelAt(image, mirrored);
+        if (c.projection == Projection::Orthographic)
+            renderer->savePng(outputFile("orthographic"));
+        engine().destroy(&camera.gameObject());
+        engine().destroy(&box.gameObject());
+    }
+}
+
+TEST_F(SceneRendererTest, HiddenRenderersDrawNothing) {
+    struct Case {
+        const char* name;
+        void (*hide)(MeshRenderer&);
+    };
+    const std::vector<Case> cases = {
+        {"disabled renderer", [](MeshRenderer& r) { r.setEnabled(false); }},
+        {"inactive object", [](MeshRenderer& r) { r.gameObject().setActive(false); }},
+        {"inactive parent", [](MeshRenderer& r) { r.gameObject().parent()->setActive(false); }},
+        {"layer outside the mask", [](MeshRenderer& r) { r.gameObject().setLayer(5); }},
+    };
+    standardScene();
+    Camera::main()->cullingMask.bits = ~(1u << 5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& parent = engine().createObject("Parent");
+        MeshRenderer& box = addMesh("box", {0, 0, 0}, kRed, &parent);
+        ASSERT_TRUE(isRed(pixelAt(frame(), {kWidth / 2, kHeight / 2})));
+        c.hide(box);
+        const RgbaImage image = frame();
+        EXPECT_TRUE(isBackground(pixelAt(image, {kWidth / 2, kHeight / 2})));
+        EXPECT_EQ(renderer->lastFrameStats().meshes, 0);
+        engine().destroy(&parent);
+    }
+}
+
+TEST_F(SceneRendererTest, MaterialAndColourChangesShowAtOnce) {
+    test_support::TempContentFolder folder;
+    folder.write("materials/red.json", R"({"color": [1, 0, 0, 1]})");
+    folder.write("materials/green.json", R"({"color": "#00FF00", "unlit": true})");
+    folder.writeScene(R"(
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -5]},
+         "components": [{"type": "Camera", "backgroundColor": [0, 0, 1, 1]}]},
+        {"name": "Light", "transform": {"rotation": [40, 30, 0]},
+         "components": [{"type": "Light"}]},
+        {"name": "Box", "components": [{"type": "MeshRenderer", "material": "red"}]})");
+    ContentLibrary library(folder.root());
+    startEngine(&library);
+    engine().loadSceneNow(0);
+
+    MeshRenderer* box = engine().find("Box")->getComponent<MeshRenderer>();
+    const Vec2 centre{kWidth / 2, kHeight / 2};
+    EXPECT_TRUE(isRed(pixelAt(frame(), centre)));
+    ASSERT_TRUE(box->setMaterial("green"));
+    const Rgb green = pixelAt(frame(), centre);
+    EXPECT_TRUE(isGreen(green)) << green;
+    EXPECT_EQ(green.g, 255) << "unlit shows the colour as it is";
+    box->setColor({1, 1, 0, 1});
+    EXPECT_TRUE(isYellow(pixelAt(frame(), centre)));
+    box->clearColor();
+    EXPECT_TRUE(isGreen(pixelAt(frame(), centre)));
+    startEngine(&scenes); // before the library goes
+}
+
+TEST_F(SceneRendererTest, ParticlesShowAsCameraFacingQuads) {
+    standardScene();
+    GameObject& effect = engine().createObject("Sparks");
+    effect.transform().setPosition({0.8f, -1, 0});
+    ParticleSystem& system = effect.addComponent<ParticleSystem>();
+    system.stopAndClear();
+    system.emission.enabled = false;
+    system.startSpeed = FloatRange(0);
+    system.startSize = FloatRange(1);
+    system.startColor = ColorRange(Color{1, 1, 0, 1});
+    system.shape.radius = 0;
+    system.simulationSpace = ParticleSimulationSpace::World;
+    system.emit(1);
+    ASSERT_EQ(system.particleCount(), 1);
+    const Vec3 where = system.particles().front().position;
+
+    const RgbaImage image = frame();
+    EXPECT_TRUE(isYellow(at(image, where))) << at(image, where);
+    EXPECT_TRUE(isBackground(at(image, where + Vec3(0.8f, 0, 0))));
+    EXPECT_EQ(renderer->lastFrameStats().particles, 1);
+    writePng(outputFile("particles"), image);
+
+    system.clear();
+    EXPECT_TRUE(isBackground(at(frame(), where)));
+}
+
+TEST_F(SceneRendererTest, NearerObjectsHideFartherOnes) {
+    standardScene();
+    addMesh("box", {0, 0, 2}, {0, 1, 0, 1});
+    addMesh("sphere", {0, 0, 0}, kRed);
+    EXPECT_TRUE(isRed(pixelAt(frame(), {kWidth / 2, kHeight / 2})));
+}
+
+TEST_F(SceneRendererTest, QuadsShowOnlyTheirFrontFacingMinusZ) {
+    addLight({40, 30, 0});
+    addMesh("quad", {0, 0, 0}, kRed);
+    struct Case {
+        const char* name;
+        Vec3 position, euler;
+        bool seen;
+    };
+    const std::vector<Case> cases = {
+        {"from -z, looking +z", {0, 0, -3}, {0, 0, 0}, true},
+        {"from +z, looking -z", {0, 0, 3}, {0, 180, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Camera& camera = addCamera(c.position, c.euler);
+        camera.transform().setEulerAngles(c.euler);
+        const Rgb centre = pixelAt(frame(), {kWidth / 2, kHeight / 2});
+        EXPECT_EQ(isBackground(centre), !c.seen) << centre;
+        engine().destroy(&camera.gameObject());
+    }
+}
+
+TEST_F(SceneRendererTest, TheLitSideFacesTheLight) {
+    addCamera({0, 0, -5}, {0, 0, 0});
+    Light& light = addLight({0, 90, 0}); // shining along +x: from the left
+    light.ambientColor = {0.2f, 0.2f, 0.2f, 1};
+    addMesh("sphere", {0, 0, 0}, kRed);
+    const RgbaImage image = frame();
+    const Rgb left = at(image, {-0.35f, 0, -0.3f});
+    const Rgb right = at(image, {0.35f, 0, -0.3f});
+    EXPECT_GT(left.r, right.r + 80) << left << " " << right;
+    EXPECT_GT(right.r, 30) << "the ambient light reaches the dark side";
+}
+
+TEST_F(SceneRendererTest, AHighlightCameraDrawsItsLayerOverEverything) {
+    standardScene();
+    Camera& main = *Camera::main();
+    main.cullingMask.bits = ~(1u << 9);
+    GameObject& overlay = engine().createObject("Highlight Camera");
+    overlay.transform().setPosition({0, 0, -5});
+    Camera& highlight = overlay.addComponent<Camera>();
+    highlight.depth = 1;
+    highlight.cullingMask.bits = 1u << 9;
+    highlight.backgroundColor = {1, 0, 1, 1}; // only the first camera clears colour
+
+    addMesh("box", {0, 0, 0}, {0, 1, 0, 1}); // in front
+    MeshRenderer& hidden = addMesh("sphere", {0, 0, 2}, kRed);
+    hidden.transform().setLocalScale({3, 3, 3});
+    hidden.gameObject().setLayer(9);
+
+    const RgbaImage image = frame();
+    EXPECT_TRUE(isRed(pixelAt(image, {kWidth / 2, kHeight / 2})));
+    EXPECT_TRUE(isBackground(pixelAt(image, {1, 1})));
+    EXPECT_EQ(renderer->lastFrameStats().cameras, 2);
+    EXPECT_EQ(renderer->lastFrameStats().meshes, 2);
+}
+
+TEST_F(SceneRendererTest, AnimatorStatesMoveTheDrawnModelNotTheTransform) {
+    installAnimation(engine());
+    standardScene();
+    GameObject& hero = engine().createObject("Hero");
+    Animator& animator = hero.addComponent<Animator>();
+    AssetRef<AnimatorController> controller;
+    controller.name = "hero";
+    controller.asset = std::make_shared<const AnimatorController>(parseAnimatorController(
+        Json::parse(R"({"states": [{"name": "Idle", "length": 1, "loop": true},
+                                   {"name": "Dead", "length": 0.1}]})"),
+        "animators/hero.json"));
+    animator.setController(controller);
+    // A pillar on a child: tipped over backwards it no longer reaches up.
+    MeshRenderer& pillar = addMesh("box", {0, 0, 0}, kRed, &hero);
+    pillar.transform().setLocalScale({0.3f, 3, 0.3f});
+    const Vec3 high{0, 1.2f, 0};
+    EXPECT_TRUE(isRed(at(frame(), high)));
+    animator.play("Dead");
+    for (int i = 0; i < 20; ++i)
+        engine().runFrame(1.0f / 60);
+    EXPECT_TRUE(isBackground(at(frame(), high)));
+    EXPECT_EQ(pillar.transform().position(), Vec3(0, 0, 0));
+    EXPECT_EQ(pillar.transform().rotation(), Quat(1, 0, 0, 0));
+}
+
+class RecordingPainter final : public CanvasPainter {
+public:
+    void paintWorldSpace(const Mat4& viewProjection) override {
+        calls.push_back("world");
+        seen = viewProjection;
+    }
+    void paintScreenSpace(int32_t width, int32_t height) override {
+        calls.push_back("screen " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    std::vector<std::string> calls;
+    Mat4 seen{0};
+};
+
+TEST_F(SceneRendererTest, TheCanvasPainterComesAfterTheWorld) {
+    standardScene();
+    RecordingPainter painter;
+    renderer->setCanvasPainter(&painter);
+    frame();
+    EXPECT_EQ(painter.calls, (std::vector<std::string>{"world", "screen 160x240"}));
+    // The main camera's view: the origin projects to the centre of clip space.
+    const Vec4 clip = painter.seen * Vec4(0, 0, 0, 1);
+    EXPECT_NEAR(clip.x / clip.w, 0, 1e-5f);
+    EXPECT_NEAR(clip.y / clip.w, 0, 1e-5f);
+    renderer->setCanvasPainter(nullptr);
+}
+
+} // namespace
+} // namespace tp
