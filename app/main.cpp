@@ -1,6 +1,12 @@
 #include <app/twinplay_main.h>
+#include <framework/services/framework_services.h>
+#include <framework/utilities/utilities.h>
+#include <jumping/round/register_jumping_round.h>
 
 int main(int argc, char** argv) {
-    // The games register their component types here as they are built.
-    return tp::runTwinplay(argc, argv, [] {});
+    return tp::runTwinplay(argc, argv, [] {
+        framework::registerFrameworkUtilities();
+        framework::registerFrameworkServices();
+        jumping::registerJumpingRound();
+    });
 }

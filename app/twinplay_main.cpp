@@ -1,17 +1,23 @@
 #include <app/platform_modules.h>
 #include <app/twinplay_main.h>
+#include <platform/audio/audio_output.h>
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>
 #include <platform/core/application.h>
+#include <platform/desktop/desktop_ad_overlay.h>
+#include <platform/desktop/desktop_front_end.h>
+#include <platform/desktop/offscreen_demo.h>
 #include <platform/headless/driver.h>
 #include <platform/maths/random.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/services/ad_network.h>
 #include <platform/services/system_language.h>
 #include <platform/time/clock.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 #ifndef TWINPLAY_CONTENT_DIR
 #define TWINPLAY_CONTENT_DIR "content"
@@ -32,8 +38,11 @@ struct Options {
     std::optional<int32_t> frames;
     std::string dumpPrefs;
     std::string dumpTree;
+    std::string screenshot;
     std::string content = TWINPLAY_CONTENT_DIR;
 };
+
+constexpr int32_t kScreenshotFramesByDefault = 60;
 
 std::filesystem::path defaultPrefsPath() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
@@ -74,7 +83,8 @@ int runHeadless(const Options& options, ContentLibrary& content, int32_t firstSc
 
     PreferenceStore prefs(options.prefs.empty() ? defaultPrefsPath()
                                                 : std::filesystem::path(options.prefs));
-    Application app(prefs, content, firstScene, installPlatformModules);
+    Application app(prefs, content, firstScene,
+                    [](Engine& engine) { installPlatformModules(engine, nullptr); });
     HeadlessDriver driver(app, prefs, manualClock);
     DriverOptions driverOptions;
     driverOptions.extraFrames = options.frames.value_or(options.script.empty() ? 60 : 0);
@@ -85,12 +95,148 @@ int runHeadless(const Options& options, ContentLibrary& content, int32_t firstSc
     return driver.run(script, driverOptions);
 }
 
+// The options that only mean something headless, by name, when given.
+std::vector<std::string> headlessOnlyOptions(const Options& options) {
+    std::vector<std::string> given;
+    if (!options.script.empty())
+        given.push_back("--script");
+    if (!options.clock.empty())
+        given.push_back("--clock");
+    if (!options.dumpPrefs.empty())
+        given.push_back("--dump-prefs");
+    if (!options.dumpTree.empty())
+        given.push_back("--dump-tree");
+    return given;
+}
+
+bool runsOffscreen() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string_view(driver) == "offscreen";
+}
+
+std::string whyNoDisplay(const std::string& what) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set; " + what;
+    return what;
+}
+
+// The window, or with no display the offscreen driver (noDisplay then says why). Throws
+// NoDisplayError when not even that opens.
+std::unique_ptr<DesktopFrontEnd> openFrontEnd(std::string& noDisplay) {
+    std::unique_ptr<DesktopFrontEnd> frontEnd;
+    try {
+        frontEnd = std::make_unique<DesktopFrontEnd>();
+    } catch (const NoDisplayError& e) {
+        if (runsOffscreen())
+            throw;
+        noDisplay = whyNoDisplay(e.what());
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return std::make_unique<DesktopFrontEnd>();
+    }
+    // SDL falls back to a driver that shows nothing by itself when no display answers.
+    const std::string driver = frontEnd->videoDriver();
+    if (!runsOffscreen() && (driver == "offscreen" || driver == "dummy"))
+        noDisplay = whyNoDisplay("SDL fell back to its " + driver + " driver");
+    return frontEnd;
+}
+
+int runDesktop(const Options& options, ContentLibrary& content, int32_t firstScene) {
+    if (const auto given = headlessOnlyOptions(options); !given.empty()) {
+        std::cerr << "twinplay: " << given.front() << " needs --headless\n(see twinplay --help)\n";
+        return 2;
+    }
+    const bool unattended = !options.screenshot.empty() || options.frames.has_value();
+
+    std::unique_ptr<DesktopFrontEnd> frontEnd;
+    std::string noDisplay;
+    try {
+        frontEnd = openFrontEnd(noDisplay);
+    } catch (const NoDisplayError& e) {
+        std::cerr << "twinplay: cannot open a window, not even offscreen: " << e.what() << '\n';
+        return 1;
+    }
+    const bool demo = !noDisplay.empty() && !unattended;
+    if (!noDisplay.empty())
+        std::cerr << "twinplay: no display to open a window on (" << noDisplay
+                  << "); running offscreen"
+                  << (demo ? " and playing a short demo of " + options.game : "") << '\n';
+
+    PreferenceStore prefs(options.prefs.empty() ? defaultPrefsPath()
+                                                : std::filesystem::path(options.prefs));
+    setAdNetwork(std::make_unique<DesktopAdOverlay>());
+    DesktopFrontEnd& desktop = *frontEnd;
+    Application app(prefs, content, firstScene, [&desktop](Engine& engine) {
+        installPlatformModules(engine, desktop.makeAudioOutput());
+        desktop.installOn(engine);
+    });
+    int result = 0;
+    try {
+        if (demo) {
+            DemoPlan plan;
+            plan.folder = std::filesystem::path(".") / ("twinplay-demo-" + options.game);
+            std::cerr << "twinplay: writing a screenshot every second to " << plan.folder.string()
+                      << "/ (frame-0060.png...)\n";
+            const int32_t written = runOffscreenDemo(desktop, app, plan);
+            std::cerr << "twinplay: demo done, " << written << " screenshots in "
+                      << plan.folder.string() << "/\n";
+            result = written > 0 ? 0 : 1;
+        } else {
+            DesktopRunOptions run;
+            run.frames = options.frames;
+            bool shot = false;
+            if (!options.screenshot.empty()) {
+                const int64_t shotFrame = options.frames.value_or(kScreenshotFramesByDefault);
+                run.frames = shotFrame;
+                run.afterFrame = [&, shotFrame](Engine& engine, int64_t frame) {
+                    if (frame < shotFrame)
+                        return true;
+                    shot = true;
+                    ScreenCapturer* capturer = engine.screenCapturer();
+                    if (!capturer || !capturer->savePng(options.screenshot)) {
+                        std::cerr << "twinplay: --screenshot: cannot write " << options.screenshot
+                                  << '\n';
+                        result = 1;
+                    }
+                    return false;
+                };
+            }
+            desktop.run(app, run);
+            if (!options.screenshot.empty() && !shot) {
+                std::cerr << "twinplay: --screenshot: the game ended before the frame; "
+                             "nothing written\n";
+                result = 1;
+            }
+        }
+    } catch (...) {
+        setAdNetwork(nullptr);
+        throw;
+    }
+    // The overlay holds objects of the engine; it goes before the front end.
+    setAdNetwork(nullptr);
+    return result;
+}
+
+std::string gamesListed(const std::string& contentFolder) {
+    try {
+        ContentLibrary content(contentFolder);
+        std::ostringstream text;
+        text << "Games (the scenes of " << (content.root() / "scenes.json").string() << "):";
+        for (const auto& scene : content.buildList())
+            text << "\n  " << scene.name;
+        return text.str();
+    } catch (const ContentError& e) {
+        return std::string("Games: none readable (") + e.what() + ")";
+    }
+}
+
 } // namespace
 
 int runTwinplay(int argc, char** argv, const std::function<void()>& registerComponents) {
     Options options;
     CLI::App cli("twinplay: two casual 3D games on one engine", "twinplay");
-    cli.add_option("game", options.game, "the game to play: battle or jumping");
+    cli.add_option("game", options.game, "the game to play (see Games below)");
     cli.add_flag("--headless", options.headless, "run without a window");
     cli.add_option("--script", options.script, "a scenario script to run (headless)")
         ->check(CLI::ExistingFile);
@@ -103,8 +249,15 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
     cli.add_option("--dump-prefs", options.dumpPrefs, "write the store as JSON at the end");
     cli.add_option("--dump-tree", options.dumpTree,
                    "write the object tree as JSON lines at the end");
+    cli.add_option("--screenshot", options.screenshot,
+                   "write a PNG after --frames N frames (60 unless given), then quit");
     cli.add_option("--content", options.content, "the content folder")
         ->check(CLI::ExistingDirectory);
+    cli.footer([&options] {
+        return gamesListed(options.content) +
+               "\n\nWithout --headless the game plays in a window; with no display it plays a "
+               "short demo offscreen and writes screenshots.";
+    });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -129,9 +282,12 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
                       << (content.root() / "scenes.json").string() << '\n';
             return 2;
         }
-        if (!options.headless) {
-            std::cerr << "twinplay: the desktop window is not built yet; running " << options.game
-                      << " headless instead (see --help)\n";
+        if (!options.headless)
+            return runDesktop(options, content, firstScene);
+        if (!options.screenshot.empty()) {
+            std::cerr << "twinplay: --screenshot needs a window (leave out --headless; use the "
+                         "script's screenshot command headless)\n";
+            return 2;
         }
         return runHeadless(options, content, firstScene);
     } catch (const ContentError& e) {

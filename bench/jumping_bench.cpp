@@ -1,0 +1,65 @@
+// A scripted jumping round headless on the real content: Play, four taps timed to land, then
+// frames until the next stack ends the round. Reports frames per wall second.
+
+#include <app/platform_modules.h>
+#include <jumping/round/game_controller.h>
+#include <jumping/round/register_jumping_round.h>
+#include <platform/audio/audio_output.h>
+#include <platform/content/content_library.h>
+#include <platform/core/engine.h>
+#include <platform/maths/random.h>
+#include <platform/prefs/preference_store.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int32_t kFirstTap = 173; // frames after Play
+constexpr int32_t kTapPeriod = 146;
+constexpr int32_t kTaps = 4;
+constexpr int32_t kRoundFrames = 900;
+
+void BM_ScriptedJumpingRound(benchmark::State& state) {
+    tp::registerPlatformModules();
+    jumping::registerJumpingRound();
+    tp::ContentLibrary content(TWINPLAY_CONTENT_DIR);
+    int64_t frames = 0;
+    int32_t score = 0;
+    for (auto _ : state) {
+        // The seed of the round scenario, whose taps these are.
+        tp::seedProcessRandom(7);
+        auto prefs = tp::PreferenceStore::inMemory();
+        prefs.setInt("QisFirstTourialFinished", 1);
+        tp::Engine engine(prefs, &content);
+        tp::installPlatformModules(engine, nullptr);
+        engine.input().setScreenSize(1080, 1920);
+        engine.loadSceneNow(1);
+        engine.runFrame(kFrame);
+        engine.runFrame(kFrame);
+        jumping::gameController* hub = jumping::gameController::find();
+        if (!hub) {
+            state.SkipWithError("no hub in the jumping scene");
+            return;
+        }
+        hub->clickPlayBtn();
+        for (int32_t f = 0; f < kRoundFrames; ++f) {
+            const int32_t sinceFirst = f - kFirstTap;
+            if (sinceFirst >= 0 && sinceFirst % kTapPeriod < 2 && sinceFirst / kTapPeriod < kTaps)
+                engine.input().queuePointer(sinceFirst % kTapPeriod == 0 ? tp::PointerAction::Down
+                                                                         : tp::PointerAction::Up,
+                                            {540, 300});
+            engine.runFrame(kFrame);
+        }
+        frames += kRoundFrames;
+        score = hub->currentScore;
+    }
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["score"] = score;
+}
+BENCHMARK(BM_ScriptedJumpingRound)->Unit(benchmark::kMillisecond);
+
+} // namespace

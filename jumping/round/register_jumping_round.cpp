@@ -1,0 +1,17 @@
+#include <jumping/round/bear_player_controller.h>
+#include <jumping/round/game_controller.h>
+#include <jumping/round/register_jumping_round.h>
+#include <jumping/round/stack_controller.h>
+#include <platform/core/component_registry.h>
+
+namespace jumping {
+
+void registerJumpingRound() {
+    auto& registry = tp::ComponentRegistry::instance();
+    registry.add<gameController>("gameController");
+    registry.add<stackController>("stackController");
+    registry.add<playerController>("playerController");
+    // Append the other types of this folder here.
+}
+
+} // namespace jumping

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace jumping {
+
+// Registers every component type of the jumping round; safe to call twice.
+void registerJumpingRound();
+
+} // namespace jumping

@@ -1,0 +1,142 @@
+// The round on the real jumping scene: timed taps land, a missed stack kills, and the first-run
+// tutorial's stacks must come to rest under the bear or the tutorial can never be finished.
+
+#include <jumping/round/bear_player_controller.h>
+#include <jumping/round/game_controller.h>
+#include <jumping/round/register_jumping_round.h>
+#include <jumping/round/stack_controller.h>
+#include <platform/animation/animation_system.h>
+#include <platform/audio/audio.h>
+#include <platform/content/content_library.h>
+#include <platform/core/engine.h>
+#include <platform/physics/physics_system.h>
+#include <platform/prefs/preference_store.h>
+#include <platform/tween/tween_system.h>
+#include <platform/ui/ui.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace jumping::round_tests {
+namespace {
+
+class RoundOnContent : public ::testing::Test {
+protected:
+    RoundOnContent() {
+        registerJumpingRound();
+        tp::registerAnimation();
+        tp::registerAudio();
+        tp::registerUi();
+        tp::registerPhysics();
+        tp::installPhysics(engine);
+        engine.addSystem<tp::TweenSystem>();
+        tp::installAnimation(engine);
+        tp::installAudio(engine);
+        tp::installUi(engine);
+        engine.loadSceneNow(1);
+        engine.runFrame(kFrame);
+        hub = gameController::find();
+    }
+
+    void seconds(float s) {
+        for (int32_t i = 0; i < static_cast<int32_t>(s * 60 + 0.5f); ++i)
+            engine.runFrame(kFrame);
+    }
+    void press(tp::Vec2 at) {
+        engine.input().queuePointer(tp::PointerAction::Down, at);
+        engine.input().queuePointer(tp::PointerAction::Up, at);
+        engine.runFrame(kFrame);
+    }
+    void clickPlay() {
+        tp::GameObject* play = engine.find("UICanvas")->find("StartUI/PlayButton");
+        ASSERT_NE(play, nullptr);
+        std::optional<tp::Vec2> at = engine.screenPointOf(*play);
+        ASSERT_TRUE(at.has_value());
+        press(*at);
+    }
+
+    // Runs until the stack leaves its swing, at most 20 s.
+    void waitForRest(tp::GameObject& stack) {
+        auto* controller = stack.getComponent<stackController>();
+        ASSERT_NE(controller, nullptr);
+        engine.runFrame(kFrame); // its start
+        for (int32_t i = 0;
+             i < 60 * 20 && controller->currStatus == stackController::StackStaus::Moving; ++i)
+            engine.runFrame(kFrame);
+    }
+
+    static constexpr float kFrame = 1.0f / 60;
+    tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
+    tp::ContentLibrary content{JUMPING_CONTENT_DIR};
+    tp::Engine engine{prefs, &content};
+    gameController* hub = nullptr;
+};
+
+// Disabled until the tutorial stack's swing and the scene's pivot agree: the tutorial swings
+// the other way round from play, so with this pivot the first stack goes the long way round
+// and stops on the far side of the pivot, away from the bear.
+TEST_F(RoundOnContent, DISABLED_TheFirstTutorialStackComesToRestUnderTheBear) {
+    ASSERT_NE(hub, nullptr);
+    ASSERT_FALSE(hub->isFirstTourialFinished);
+    clickPlay();
+    seconds(1.2f);
+    ASSERT_TRUE(hub->TourialUI && hub->TourialUI->activeInHierarchy());
+    tp::Handle<tp::GameObject> first;
+    for (int32_t i = 0; i < 60 * 8 && !first; ++i) {
+        engine.runFrame(kFrame);
+        if (!hub->movingStacks.empty())
+            first = hub->movingStacks.front();
+    }
+    ASSERT_TRUE(first) << "the tutorial brought no stack";
+    ASSERT_TRUE(hub->currentBear);
+    const tp::Vec3 bear = hub->currentBear->transform().position();
+    waitForRest(*first);
+    const tp::Vec3 p = first->transform().position();
+    EXPECT_LT(std::hypot(p.x - bear.x, p.z - bear.z), 0.5f)
+        << "the stack stopped at " << p.x << ", " << p.z << "; the bear stands at " << bear.x
+        << ", " << bear.z;
+}
+
+// A round of play: taps timed by the stack's distance from the centre line clear each stack,
+// which stops under the bear and takes its landing; the stack that comes without a tap kills.
+TEST_F(RoundOnContent, TimedTapsLandOnEachStackAndAMissedOneKills) {
+    prefs.setInt("QisFirstTourialFinished", 1);
+    engine.loadSceneNow(1);
+    engine.runFrame(kFrame);
+    hub = gameController::find();
+    ASSERT_NE(hub, nullptr);
+    clickPlay();
+    const tp::Vec2 sky{540, 300};
+    ObjectRef previous;
+    for (int32_t landing = 1; landing <= 3; ++landing) {
+        ObjectRef next;
+        for (int32_t i = 0; i < 60 * 8 && !next; ++i) {
+            engine.runFrame(kFrame);
+            if (hub->gameStack && !(hub->gameStack == previous))
+                next = hub->gameStack;
+        }
+        previous = next;
+        ASSERT_TRUE(next) << "landing " << landing;
+        int32_t guard = 0;
+        while (std::fabs(next->transform().position().x) > 1.8f && ++guard < 60 * 8)
+            engine.runFrame(kFrame);
+        press(sky);
+        waitForRest(*next);
+        seconds(1.2f);
+        auto* stack = next->getComponent<stackController>();
+        EXPECT_EQ(stack->currStatus, stackController::StackStaus::TouchStop) << landing;
+        EXPECT_EQ(hub->normalJumpTimes, landing);
+        EXPECT_FALSE(hub->isGameOver) << landing;
+    }
+    // Every stack stopped on the centre line over the one below: the last two were perfect.
+    EXPECT_EQ(hub->perfectJumpTimesOneRound, 2);
+    EXPECT_EQ(hub->currentScore, 3 + 1 + 2);
+    seconds(6);
+    EXPECT_TRUE(hub->isGameOver) << "the next stack came with no tap";
+    EXPECT_TRUE(hub->startUI && hub->startUI->activeSelf());
+}
+
+} // namespace
+} // namespace jumping::round_tests

@@ -1,0 +1,55 @@
+# Runs twinplay in a fresh folder and checks the PNGs it writes.
+# In: PROGRAM, WORK; DEMO=ON for the run with no display (the built-in demo).
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# Width and height of a PNG from its header, after checking the signature.
+function(png_size file width_var height_var)
+  file(READ "${file}" signature LIMIT 8 HEX)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${file} is not a PNG (starts ${signature})")
+  endif()
+  file(READ "${file}" size OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${size}" 0 8 width)
+  string(SUBSTRING "${size}" 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  set(${width_var} ${width} PARENT_SCOPE)
+  set(${height_var} ${height} PARENT_SCOPE)
+endfunction()
+
+set(args battle --prefs "${WORK}/prefs.sqlite")
+if(NOT DEMO)
+  list(APPEND args --frames 5 --screenshot "${WORK}/shot.png")
+endif()
+execute_process(COMMAND "${PROGRAM}" ${args}
+                WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE code
+                ERROR_VARIABLE err
+                TIMEOUT 120)
+message(STATUS "${PROGRAM} ${args}\n-- exit ${code}\n-- stderr:\n${err}")
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "twinplay exited with ${code}")
+endif()
+
+if(DEMO)
+  if(NOT err MATCHES "no display")
+    message(FATAL_ERROR "stderr does not say there is no display")
+  endif()
+  if(NOT err MATCHES "twinplay-demo-battle")
+    message(FATAL_ERROR "stderr does not name the screenshot folder")
+  endif()
+  set(shots frame-0060.png frame-0120.png frame-0180.png frame-0240.png frame-0300.png)
+  list(TRANSFORM shots PREPEND "${WORK}/twinplay-demo-battle/")
+else()
+  set(shots "${WORK}/shot.png")
+endif()
+foreach(shot IN LISTS shots)
+  if(NOT EXISTS "${shot}")
+    message(FATAL_ERROR "no ${shot}")
+  endif()
+  png_size("${shot}" width height)
+  if(NOT width EQUAL 540 OR NOT height EQUAL 960)
+    message(FATAL_ERROR "${shot} is ${width} x ${height}, not the window's 540 x 960")
+  endif()
+endforeach()
