@@ -11,6 +11,7 @@
 #include <platform/maths/random.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/services/ad_network.h>
+#include <platform/services/app_settings.h>
 #include <platform/services/system_language.h>
 #include <platform/time/clock.h>
 
@@ -40,6 +41,7 @@ struct Options {
     std::string dumpTree;
     std::string screenshot;
     std::string content = TWINPLAY_CONTENT_DIR;
+    std::string settings;
 };
 
 constexpr int32_t kScreenshotFramesByDefault = 60;
@@ -253,6 +255,10 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
                    "write a PNG after --frames N frames (60 unless given), then quit");
     cli.add_option("--content", options.content, "the content folder")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--settings", options.settings,
+                   "deployment settings (ad key, addresses); default: settings.json of the "
+                   "content folder")
+        ->check(CLI::ExistingFile);
     cli.footer([&options] {
         return gamesListed(options.content) +
                "\n\nWithout --headless the game plays in a window; with no display it plays a "
@@ -275,6 +281,13 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
     registerComponents();
 
     try {
+        // A content folder without settings (tests) runs with none: services that need one
+        // say so when they start.
+        const std::filesystem::path settings = options.settings.empty()
+                                                   ? defaultSettingsFile(options.content)
+                                                   : std::filesystem::path(options.settings);
+        if (std::filesystem::exists(settings))
+            setAppSettings(AppSettings::fromFile(settings));
         ContentLibrary content(options.content);
         const int32_t firstScene = sceneIndexOf(content, options.game);
         if (firstScene < 0) {
@@ -295,6 +308,9 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
         return 2;
     } catch (const ScriptError& e) {
         std::cerr << "twinplay: " << e.what() << '\n';
+        return 2;
+    } catch (const SettingsError& e) {
+        std::cerr << "twinplay: broken settings: " << e.what() << '\n';
         return 2;
     }
 }

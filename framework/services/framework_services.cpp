@@ -1,9 +1,15 @@
+#include <framework/services/ads.h>
 #include <framework/services/framework_services.h>
+#include <framework/services/incentive_pop_up.h>
+#include <framework/services/navigation.h>
 #include <framework/services/pooled_sound.h>
+#include <framework/services/pop_up.h>
+#include <framework/services/set_button_act.h>
 #include <framework/services/sound_manager.h>
 #include <framework/services/store_manager.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/process_statics.h>
+#include <platform/services/application_quit.h>
 
 namespace framework {
 
@@ -15,10 +21,22 @@ void registerFrameworkServices() {
         registry.add<StoreManager>("StoreManager");
         registry.add<LoaderService>("LoaderService");
         registry.add<ItemInfo>("ItemInfo");
+        registry.add<PopUp>("PopUp");
+        registry.add<IncentivePopUp>("IncentivePopUp");
+        registry.add<SetButtonAct>("SetButtonAct");
+        registry.add<Navigation>("Navigation");
+        registry.add<Ads>("Ads");
+        registry.add<AdLoadFadeUI>("AdLoadFadeUI");
         tp::ProcessStatics::onReset([] {
             SoundManager::resetStatics();
             StoreManager::resetStatics();
             LoaderService::Instance = nullptr;
+            PopUp::resetStatics();
+            IncentivePopUp::resetStatics();
+            Navigation::resetStatics();
+            tp::ApplicationQuit::clear();
+            Ads::resetStatics();
+            AdLoadFadeUI::resetStatics();
         });
         return true;
     }();

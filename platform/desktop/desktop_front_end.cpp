@@ -5,6 +5,7 @@
 #include <platform/desktop/frame_pacer.h>
 #include <platform/desktop/sdl_mixer_audio.h>
 #include <platform/render/gl_context.h>
+#include <platform/services/application_quit.h>
 
 #include <SDL2/SDL.h>
 
@@ -137,6 +138,8 @@ int64_t DesktopFrontEnd::run(Application& app, const DesktopRunOptions& options)
         if (!app.running())
             break;
         if (options.afterFrame && !options.afterFrame(engine, frames))
+            break;
+        if (ApplicationQuit::requested())
             break;
         gl_->swap();
         if (!options.fixedFrames)

@@ -3,6 +3,7 @@
 #include <platform/headless/dumps.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/services/ad_outcomes.h>
+#include <platform/services/application_quit.h>
 #include <platform/services/system_language.h>
 #include <platform/text/number_text.h>
 #include <platform/time/clock.h>
@@ -96,6 +97,11 @@ void HeadlessDriver::runFrames(int64_t count) {
         // Exact ticks from the frame count: no drift from adding 1/60 s again and again.
         clock_.setUtcTicks(startTicks_ + clockShiftTicks_ + framesRun_ * kTicksPerSecond / 60);
         app_.engine().runFrame(kFrameTime);
+        // The game asked to leave (the exit question's YES): the run ends as a quit would.
+        if (ApplicationQuit::requested()) {
+            ApplicationQuit::clear();
+            app_.quit();
+        }
     }
 }
 
