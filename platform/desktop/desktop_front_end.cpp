@@ -6,6 +6,7 @@
 #include <platform/desktop/sdl_mixer_audio.h>
 #include <platform/render/gl_context.h>
 #include <platform/services/application_quit.h>
+#include <platform/services/target_frame_rate.h>
 
 #include <SDL2/SDL.h>
 
@@ -142,8 +143,10 @@ int64_t DesktopFrontEnd::run(Application& app, const DesktopRunOptions& options)
         if (ApplicationQuit::requested())
             break;
         gl_->swap();
-        if (!options.fixedFrames)
+        if (!options.fixedFrames) {
+            pacer.setTargetFrameRate(TargetFrameRate::get());
             dt = pacer.endFrame();
+        }
     }
     app.quit();
     return frames;

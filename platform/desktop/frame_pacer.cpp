@@ -10,6 +10,12 @@ FramePacer::FramePacer(int32_t targetFrameRate)
           std::chrono::duration<double>(1.0 / std::max(targetFrameRate, 1)))),
       frameStart_(Clock::now()) {}
 
+void FramePacer::setTargetFrameRate(int32_t targetFrameRate) {
+    if (targetFrameRate > 0)
+        period_ = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / targetFrameRate));
+}
+
 float FramePacer::endFrame() {
     const Clock::time_point due = frameStart_ + period_;
     if (Clock::now() < due)

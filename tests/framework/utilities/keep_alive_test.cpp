@@ -1,6 +1,5 @@
 #include <framework/utilities/dont_destroy.h>
 #include <framework/utilities/fps_handler.h>
-#include <framework/utilities/target_frame_rate.h>
 #include <framework/utilities/utilities.h>
 #include <platform/content/content_library.h>
 #include <platform/core/application.h>
@@ -9,6 +8,7 @@
 #include <platform/core/game_object.h>
 #include <platform/core/process_statics.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/services/target_frame_rate.h>
 
 #include <gtest/gtest.h>
 #include <tests/support/temp_content_folder.h>
@@ -138,31 +138,31 @@ TEST_F(KeepAliveTest, ANewRunForgetsTheKeeperAndTheFrameRate) {
     tp::ContentLibrary library(folder.root());
     tp::Application app(prefs, library, 0);
     app.start();
-    EXPECT_EQ(TargetFrameRate::get(), 30);
+    EXPECT_EQ(tp::TargetFrameRate::get(), 30);
     ASSERT_TRUE(DontDestroy::Instance);
     app.engine().runFrame(1.0f / 60);
 
-    TargetFrameRate::set(45);
+    tp::TargetFrameRate::set(45);
     app.restart();
-    EXPECT_EQ(TargetFrameRate::get(), 30) << "set again by the new run's handler";
+    EXPECT_EQ(tp::TargetFrameRate::get(), 30) << "set again by the new run's handler";
     tp::GameObject* keeper = app.engine().find("Keeper");
     ASSERT_NE(keeper, nullptr) << "the new run's keeper is the first of its run";
     EXPECT_EQ(DontDestroy::Instance.get(), keeper->getComponent<DontDestroy>());
     app.quit();
 
     tp::ProcessStatics::resetAll();
-    EXPECT_EQ(TargetFrameRate::get(), TargetFrameRate::kPlatformDefault);
+    EXPECT_EQ(tp::TargetFrameRate::get(), tp::TargetFrameRate::kPlatformDefault);
 }
 
 TEST_F(KeepAliveTest, FrameRateHandlerDefaultsToSixty) {
     folder.writeScene(R"({"name": "Settings", "components": [{"type": "FPSHandler"}]})");
     tp::ContentLibrary library(folder.root());
     tp::Engine engine(prefs, &library);
-    EXPECT_EQ(TargetFrameRate::get(), TargetFrameRate::kPlatformDefault);
+    EXPECT_EQ(tp::TargetFrameRate::get(), tp::TargetFrameRate::kPlatformDefault);
     engine.loadSceneNow(0);
-    EXPECT_EQ(TargetFrameRate::get(), 60);
-    TargetFrameRate::set(0);
-    EXPECT_EQ(TargetFrameRate::get(), TargetFrameRate::kPlatformDefault);
+    EXPECT_EQ(tp::TargetFrameRate::get(), 60);
+    tp::TargetFrameRate::set(0);
+    EXPECT_EQ(tp::TargetFrameRate::get(), tp::TargetFrameRate::kPlatformDefault);
 }
 
 } // namespace

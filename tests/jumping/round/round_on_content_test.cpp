@@ -11,6 +11,7 @@
 #include <platform/core/engine.h>
 #include <platform/physics/physics_system.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/render/render.h>
 #include <platform/tween/tween_system.h>
 #include <platform/ui/ui.h>
 
@@ -30,6 +31,7 @@ protected:
         tp::registerAudio();
         tp::registerUi();
         tp::registerPhysics();
+        tp::registerRender();
         tp::installPhysics(engine);
         engine.addSystem<tp::TweenSystem>();
         tp::installAnimation(engine);

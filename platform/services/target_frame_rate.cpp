@@ -1,12 +1,12 @@
-#include <framework/utilities/target_frame_rate.h>
 #include <platform/core/process_statics.h>
+#include <platform/services/target_frame_rate.h>
 
-namespace framework {
+namespace tp {
 
 namespace {
 int32_t& stored() {
     static int32_t fps = [] {
-        tp::ProcessStatics::onReset([] { stored() = TargetFrameRate::kPlatformDefault; });
+        ProcessStatics::onReset([] { stored() = TargetFrameRate::kPlatformDefault; });
         return TargetFrameRate::kPlatformDefault;
     }();
     return fps;
@@ -21,4 +21,4 @@ void TargetFrameRate::set(int32_t fps) {
     stored() = fps > 0 ? fps : kPlatformDefault;
 }
 
-} // namespace framework
+} // namespace tp

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace framework {
+namespace tp {
 
 // The frame rate the game asks the front end for. The desktop loop reads it each frame; the
 // headless driver steps fixed frames and ignores it. A new run of the application forgets it.
@@ -15,4 +15,4 @@ public:
     static void set(int32_t fps);
 };
 
-} // namespace framework
+} // namespace tp
