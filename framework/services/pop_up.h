@@ -5,8 +5,8 @@
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
-#include <platform/core/inspection.h>
 #include <platform/core/methods.h>
+#include <platform/core/readouts.h>
 #include <platform/core/sequence.h>
 #include <platform/core/type_decl.h>
 

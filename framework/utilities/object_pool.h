@@ -3,7 +3,7 @@
 #include <platform/core/component.h>
 #include <platform/core/fields.h>
 #include <platform/core/handle.h>
-#include <platform/core/inspection.h>
+#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include <platform/core/fields.h>
 #include <platform/core/game_object.h>
 #include <platform/core/handle.h>
-#include <platform/core/inspection.h>
+#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 

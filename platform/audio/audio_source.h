@@ -4,7 +4,7 @@
 #include <platform/audio/sound_clip.h>
 #include <platform/core/component.h>
 #include <platform/core/fields.h>
-#include <platform/core/inspection.h>
+#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 
 #include <cstdint>

@@ -12,8 +12,8 @@
 #include <platform/core/fields.h>
 #include <platform/core/game_object.h>
 #include <platform/core/input_state.h>
-#include <platform/core/inspection.h>
 #include <platform/core/layers.h>
+#include <platform/core/readouts.h>
 #include <platform/core/sequence.h>
 
 #include <cstdint>

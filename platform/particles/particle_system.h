@@ -1,7 +1,7 @@
 #pragma once
 
 #include <platform/core/component.h>
-#include <platform/core/inspection.h>
+#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/random.h>
 #include <platform/maths/types.h>

@@ -2,7 +2,7 @@
 
 #include <platform/core/component.h>
 #include <platform/core/fields.h>
-#include <platform/core/inspection.h>
+#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 #include <platform/render/material.h>

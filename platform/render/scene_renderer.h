@@ -21,7 +21,7 @@
 // with the picture.
 
 #include <platform/core/engine.h>
-#include <platform/core/inspection.h>
+#include <platform/core/readouts.h>
 #include <platform/maths/types.h>
 #include <platform/render/png_file.h>
 

@@ -2,7 +2,7 @@
 
 #include <platform/core/engine.h>
 #include <platform/core/handle.h>
-#include <platform/core/inspection.h>
+#include <platform/core/readouts.h>
 #include <platform/ui/pointer_events.h>
 #include <platform/ui/ui_layout.h>
 
