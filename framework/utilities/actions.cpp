@@ -124,20 +124,28 @@ SpriteSurface* spriteOf(const Handle<GameObject>& object) {
     return object ? object->getComponent<SpriteSurface>() : nullptr;
 }
 
-Sequence moveLocal(Handle<GameObject> object, Vec3 position, float duration, StepTime stepTime) {
+// Lerps one local vector of a transform (position, scale) from its value at the first step.
+Sequence lerpLocal(Handle<GameObject> object, Vec3 (tp::Transform::*read)() const,
+                   void (tp::Transform::*write)(Vec3), Vec3 end, float duration,
+                   StepTime stepTime) {
     return runToEnd(
-        [object, position]() -> Writer {
+        [object, read, write, end]() -> Writer {
             if (!object)
                 return {};
-            const Vec3 start = object->transform().localPosition();
-            return [object, start, position](float t) {
+            const Vec3 start = (object->transform().*read)();
+            return [object, write, start, end](float t) {
                 if (!object)
                     return false;
-                object->transform().setLocalPosition(lerpTo(start, position, t));
+                (object->transform().*write)(lerpTo(start, end, t));
                 return true;
             };
         },
         duration, stepTime);
+}
+
+Sequence moveLocal(Handle<GameObject> object, Vec3 position, float duration, StepTime stepTime) {
+    return lerpLocal(object, &tp::Transform::localPosition, &tp::Transform::setLocalPosition,
+                     position, duration, stepTime);
 }
 
 Sequence jumpLocal(Handle<GameObject> object, Vec3 from, Vec3 to, float duration, float height) {
@@ -283,20 +291,8 @@ Sequence Actions::FadeTo(tp::Image& image, float aValue, float duration) {
 }
 
 Sequence Actions::ZoomTo(GameObject& object, Vec3 scale, float duration) {
-    Handle<GameObject> target = &object;
-    return runToEnd(
-        [target, scale]() -> Writer {
-            if (!target)
-                return {};
-            const Vec3 start = target->transform().localScale();
-            return [target, start, scale](float t) {
-                if (!target)
-                    return false;
-                target->transform().setLocalScale(lerpTo(start, scale, t));
-                return true;
-            };
-        },
-        duration, frameTime);
+    return lerpLocal(&object, &tp::Transform::localScale, &tp::Transform::setLocalScale, scale,
+                     duration, frameTime);
 }
 
 Sequence Actions::ChangeColor(tp::Graphic& g, Color targetColor, float duration) {
