@@ -6,7 +6,6 @@
 #include <platform/maths/random.h>
 #include <platform/physics/collider.h>
 #include <platform/physics/rigidbody.h>
-#include <platform/prefs/preference_store.h>
 #include <platform/tween/tweens.h>
 #include <platform/ui/ui.h>
 
@@ -236,15 +235,8 @@ void playerController::markTryCharacterTried(gameController& hub) {
             changed = true;
         }
     }
-    if (!changed)
-        return;
-    // The stored form of today's try characters, entry by entry in list order.
-    tp::PreferenceStore& prefs = engine().prefs();
-    for (size_t i = 0; i < hub.bearTryLists.size(); ++i) {
-        const std::string n = std::to_string(i);
-        prefs.setInt("QTryBearStructIndex" + n, hub.bearTryLists[i].index);
-        prefs.setInt("QTryBearStructIsTried" + n, hub.bearTryLists[i].isTried ? 1 : 0);
-    }
+    if (changed)
+        hub.saveRandomCharsToday();
 }
 
 void playerController::deadEnd() {

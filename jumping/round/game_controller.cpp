@@ -111,6 +111,40 @@ void gameController::setText(const ObjectRef& object, const std::string& text) c
         label->text = text;
 }
 
+tp::GameObject* gameController::childOf(const ObjectRef& root, const std::string& path) const {
+    tp::GameObject* r = root.get();
+    tp::GameObject* child = r ? r->find(path) : nullptr;
+    if (!child)
+        tp::logError("gameController: no object \"" + path + "\" under " +
+                     (r ? "\"" + r->name() + "\"" : std::string("a missing object")));
+    return child;
+}
+
+void gameController::setChildActive(const ObjectRef& root, const std::string& path,
+                                    bool active) const {
+    if (tp::GameObject* child = childOf(root, path))
+        child->setActive(active);
+}
+
+void gameController::setChildText(const ObjectRef& root, const std::string& path,
+                                  const std::string& text) const {
+    tp::GameObject* child = childOf(root, path);
+    if (auto* label = child ? child->getComponent<tp::Text>() : nullptr)
+        label->text = text;
+}
+
+void gameController::setChildSprite(const ObjectRef& root, const std::string& path,
+                                    const std::string& sprite) const {
+    tp::GameObject* child = childOf(root, path);
+    if (auto* image = child ? child->getComponent<tp::Image>() : nullptr)
+        image->sprite = sprite;
+}
+
+bool gameController::isShown(const ObjectRef& object) const {
+    tp::GameObject* o = object.get();
+    return o && o->activeSelf();
+}
+
 tp::GameObject* gameController::instantiateAtOwnPose(const tp::TemplateRef& ref) {
     if (ref.empty())
         return nullptr;
@@ -150,6 +184,8 @@ void gameController::start() {
     stacksAtSpeedLevel = 0;
     currentScore = 0;
     isQuitMenuShown = false;
+    isRevivedThisRound = false;
+    isStatisticsShown = false;
 
     adsController = keptServiceObject();
     if (HubServices* s = services())
@@ -161,7 +197,7 @@ void gameController::start() {
     judgeUnlock();
 
     if (engine().prefs().getInt("TumboingFreshDayOpenReward", 0) == 0 && playGameDays <= 30)
-        openDailyReward();
+        clickOpenDailyReward();
 
     if (HubServices* s = services()) {
         s->restartHubTimers();

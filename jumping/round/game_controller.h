@@ -4,9 +4,10 @@
 // component reads and writes directly, the round start, the stack spawner and the camera.
 //
 // Who defines what: game_controller.cpp holds start-up, the spawner, the camera, the faces,
-// cheering and the quit menu; game_controller_seams.cpp holds the progress, revive, level and
-// shop steps that later work fills in; the tutorial operations (startTourial...) are declared
-// here and defined with the bear and tutorial code (tutorial_hub.cpp).
+// cheering and the quit menu; game_controller_progress.cpp the stored progress, play days and
+// daily reward; game_controller_round_end.cpp the offers, the revive and the game over;
+// game_controller_seams.cpp the level, shop and accessory steps that later work fills in; the
+// tutorial operations (startTourial...) live with the bear and tutorial code (tutorial_hub.cpp).
 
 #include <jumping/round/hub_services.h>
 #include <platform/audio/sound_clip.h>
@@ -403,18 +404,66 @@ public:
     void delayForShowReadyFinishTutorial();
     void delayForFinishTutorial();
 
-    // --- seams: progress, revive and game over, levels, shops (game_controller_seams.cpp)
+    // --- progress, play days, daily reward (game_controller_progress.cpp)
     void caculatePlayDays();
     void loadHeighestScore();
     void judgeUnlock();
-    void refreshGameStatusUI();
     void saveHeighestScore();
-    void openDailyReward();
-    void initBearAccessary();
+    void saveCurrentTimeToString();
+    void saveCurrGems();
+    void saveThemesStatus();
+    void saveLastPlayBear();
+    void saveBearUnlock();
+    void loadRandomCharToday(int32_t count);
+    void saveRandomCharsToday();
+    bool isFreshDay() const;
+    void finiFreeGemsWatch();
+    void refreshGameStatusUI();
+    void openAllLearderBoard();
+    void clickOpenDailyReward();
+    void closeDailyRewardUI();
+    void refreshDailyRewardUI();
+    // A phone may end a backgrounded game without a quit, so a pause saves as a quit does.
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+
+    // --- round offers, revive and game over (game_controller_round_end.cpp)
     void clickPlayBtn();
+    void refreshBonusInforUI();
+    void clickDiamondBonusBtn();
+    void clickBonusWatchVideo();
+    void clickNoBonusBtn();
     void moveDeadCamera();
+    void showStartAgainUI();
+    void startInvokSavemeTime();
+    void setSavemeTime();
+    void clickDiamondSaveMeBtn();
+    void clickRewardSaveme();
+    void clickNoSaveCloseBtn();
+    void saveme();
+    void setSavemeRecoryTime();
+    void clickDiamondEndBonusBtn();
+    void clickEndBonusWatchVideo();
+    void clickNoEndBonusBtn();
+    void clickNoSavemeBtn();
     void startAgain();
+    void clickStartAgaiinAds();
+
+    // --- steps owned by the levels, the shops and the accessories (game_controller_seams.cpp)
+    void initBearAccessary();
+    void loadAccessaryStatus();
+    void judgeAccessaryUnlock();
+    void saveLevelStatus();
     void showCheeringEffectFinishLevel();
+    // Queues a character for the unlock celebration and starts it.
+    void queueUnlockCelebration(int32_t characterIndex);
+    void startUnlockFx();
+    // The shop button's badge.
+    void showShopBadge();
+    // Opens the no-gems window unless it is shown; false when there is none to open.
+    bool openNoGemsWindow();
+    // The 3-2-1 text of the revive, or nullptr.
+    tp::GameObject* reviveCountdownText() const;
 
     // Selection stored in the preference store, clamped to the content's records.
     void loadSelection();
@@ -428,6 +477,8 @@ public:
     float cameraRateSlope() const { return cameraSlope; }
     float cameraOffset() const { return cameraHeightOffset; }
     bool quitMenuShown() const { return isQuitMenuShown; }
+    bool revivedThisRound() const { return isRevivedThisRound; }
+    tp::Vec3 deathCamera() const { return deathCameraPosition; }
     const std::vector<int32_t>& unlockedBears() const { return unlockedBearIndices; }
     const std::vector<int32_t>& unlockedThemes() const { return unlockedThemeIndices; }
     void setSpeedLevelForTest(int32_t level) { stackSpeedLevel = level; }
@@ -445,6 +496,7 @@ private:
     bool isRevivedThisRound = false;
     bool isQuitMenuShown = false;
     float timeScaleBeforeQuitMenu = 1;
+    bool isStatisticsShown = false; // the round's end multiplier is counted once
     ObjectRef currentEnvironment;
     std::vector<int32_t> unlockedBearIndices;
     std::vector<int32_t> unlockedThemeIndices;
@@ -459,6 +511,22 @@ private:
     tp::GameObject* instantiateAtOwnPose(const tp::TemplateRef& ref);
     void setActive(const ObjectRef& object, bool active) const;
     void setText(const ObjectRef& object, const std::string& text) const;
+    // Under `root`, by relative path; each logs one line for a missing object.
+    tp::GameObject* childOf(const ObjectRef& root, const std::string& path) const;
+    void setChildActive(const ObjectRef& root, const std::string& path, bool active) const;
+    void setChildText(const ObjectRef& root, const std::string& path,
+                      const std::string& text) const;
+    void setChildSprite(const ObjectRef& root, const std::string& path,
+                        const std::string& sprite) const;
+    bool isShown(const ObjectRef& object) const;
+    // Pays from the gems and stores them; false when there are too few.
+    bool payGems(int32_t price);
+    // Sets the purpose, then asks for the video; false when no service object can show one.
+    bool requestRewardedVideo(VIDEO_TYPE type);
+    const std::string& videoButtonSprite() const;
+    void showEndBonusOffer(bool setVideoImage);
+    void postLeaderboard(int32_t score, const std::string& id) const;
+    void saveQuitProgress();
 };
 
 } // namespace jumping

@@ -222,7 +222,26 @@ void gameController::describe(tp::TypeDecl<gameController>& d) {
         .method("startAgain", &G::startAgain)
         .method("countTutorialInterval", &G::countTutorialInterval)
         .method("delayForShowReadyFinishTutorial", &G::delayForShowReadyFinishTutorial)
-        .method("delayForFinishTutorial", &G::delayForFinishTutorial);
+        .method("delayForFinishTutorial", &G::delayForFinishTutorial)
+        .method("clickDiamondBonusBtn", &G::clickDiamondBonusBtn)
+        .method("clickBonusWatchVideo", &G::clickBonusWatchVideo)
+        .method("clickNoBonusBtn", &G::clickNoBonusBtn)
+        .method("clickDiamondSaveMeBtn", &G::clickDiamondSaveMeBtn)
+        .method("clickRewardSaveme", &G::clickRewardSaveme)
+        .method("clickNoSaveCloseBtn", &G::clickNoSaveCloseBtn)
+        .method("clickDiamondEndBonusBtn", &G::clickDiamondEndBonusBtn)
+        .method("clickEndBonusWatchVideo", &G::clickEndBonusWatchVideo)
+        .method("clickNoEndBonusBtn", &G::clickNoEndBonusBtn)
+        .method("clickNoSavemeBtn", &G::clickNoSavemeBtn)
+        .method("clickStartAgaiinAds", &G::clickStartAgaiinAds)
+        .method("startInvokSavemeTime", &G::startInvokSavemeTime)
+        .method("setSavemeTime", &G::setSavemeTime)
+        .method("setSavemeRecoryTime", &G::setSavemeRecoryTime)
+        .method("saveme", &G::saveme)
+        .method("clickOpenDailyReward", &G::clickOpenDailyReward)
+        .method("closeDailyRewardUI", &G::closeDailyRewardUI)
+        .method("openAllLearderBoard", &G::openAllLearderBoard)
+        .method("finiFreeGemsWatch", &G::finiFreeGemsWatch);
 }
 
 } // namespace jumping

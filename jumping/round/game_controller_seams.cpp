@@ -1,6 +1,6 @@
-// The hub's steps that belong to the progress store, the revive and game-over screens, the
-// level modes and the shops. Until those are built each does the least the round needs: the
-// round inputs load, a death ends the round, and Play starts a new one by reloading.
+// The hub's steps that belong to the level modes, the shops and the accessories. Until those
+// are built each does the least the round needs, and the places where they will plug in stay
+// here.
 
 #include <jumping/round/game_controller.h>
 #include <platform/core/engine.h>
@@ -9,46 +9,50 @@
 
 namespace jumping {
 
-void gameController::caculatePlayDays() {}
-
-void gameController::loadHeighestScore() {
-    auto& prefs = engine().prefs();
-    heighestScore = prefs.getInt("QHeighestScore", 0);
-    averageScore = prefs.getInt("QaverageScore", 0);
-    averageCakeHeight = prefs.getFloat("QaverageCakeHeight", 0);
-    highestCakeHeight = prefs.getFloat("QcurrentCakeHeight", 0);
-    loadSelection();
-}
-
-void gameController::judgeUnlock() {}
-
-void gameController::refreshGameStatusUI() {}
-
-void gameController::saveHeighestScore() {}
-
-void gameController::openDailyReward() {}
-
 void gameController::initBearAccessary() {}
 
-void gameController::clickPlayBtn() {
-    if (isGameOver)
-        startAgain();
-    else
-        startPlayGame();
-}
+void gameController::loadAccessaryStatus() {}
 
-void gameController::moveDeadCamera() {
-    setActive(startUI, true);
-}
+void gameController::judgeAccessaryUnlock() {}
 
-void gameController::startAgain() {
-    setActive(HighestScoreLine, false);
-    setActive(AverageScoreLine, false);
-    engine().loadScene(engine().activeScene().name);
-    engine().setTimeScale(1);
+void gameController::saveLevelStatus() {
+    auto& prefs = engine().prefs();
+    auto store = [&prefs](const char* prefix, const std::vector<bool>& flags) {
+        for (size_t i = 0; i < flags.size(); ++i)
+            prefs.setInt(prefix + std::to_string(i), flags[i] ? 1 : 0);
+    };
+    store("QisSpaceLevelFinished", isSpaceLevelFinished);
+    store("QisHighLevelFinished", isHighLevelFinished);
+    store("QisPerfectLevelFinished", isPerfectLevelFinished);
+    prefs.setInt("QlevelFinishedNum", levelFinishedNum);
 }
 
 void gameController::showCheeringEffectFinishLevel() {}
+
+// The celebration belongs to the character shop; while it is missing an unlock is only stored.
+void gameController::queueUnlockCelebration(int32_t characterIndex) {
+    tp::logError("gameController: no character shop to celebrate character " +
+                 std::to_string(characterIndex));
+}
+
+void gameController::startUnlockFx() {}
+
+void gameController::showShopBadge() {}
+
+// The no-gems window belongs to the accessory shop; with none the caller carries on.
+bool gameController::openNoGemsWindow() {
+    tp::logError("gameController: too few gems, and no gem window to offer more");
+    return false;
+}
+
+// The character shop's canvas will hold the countdown; until then it sits on the hub's.
+tp::GameObject* gameController::reviveCountdownText() const {
+    tp::GameObject* canvas = UICanvas.get();
+    tp::GameObject* text = canvas ? canvas->find("count_down_txt") : nullptr;
+    if (!text)
+        tp::logError("gameController: no count_down_txt on UICanvas");
+    return text;
+}
 
 void gameController::quitGame() {
     tp::logError("gameController: quitting waits for the platform's application service");

@@ -9,12 +9,30 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace jumping {
 
 class gameController;
 
 inline constexpr int32_t kNoTryBearIndex = 100000;
+
+// What a requested rewarded video is for; the service object grants the reward by it.
+enum class VIDEO_TYPE : int32_t {
+    SAVE_ME = 0,
+    TRY_UNLOCK_CHAR = 1,
+    DOUBLE_NORMAL_SCORE = 2,
+    DOUBLE_PERFECT_SCORE = 3,
+    DOUBLE_ALL_SCORE = 4,
+    RESTORE_LIVES = 5,
+    FREE_GEMS = 6,
+    DOUBLE_ENDGAME_SCORE = 7,
+    START_AGAIN = 8,
+    FINISH_LEVEL = 9,
+};
+
+// The ad kind of a rewarded video.
+inline constexpr int32_t kRewardedVideoKind = 0;
 
 class HubServices {
 public:
@@ -35,6 +53,24 @@ public:
     virtual void setBeforeTryPlayBearIndex(int32_t index) = 0;
     virtual int32_t currChoosenTryBearIndex() const = 0;
     virtual void setCurrChoosenTryBearIndex(int32_t index) = 0;
+    virtual bool isNotFirstLoginToday() const = 0;
+    virtual void setNotFirstLoginToday(bool value) = 0;
+
+    // Rewarded videos. A requester sets the purpose first, then shows, so an outcome that is
+    // reported at once already finds the purpose; showing freezes game time until it comes.
+    virtual bool isAdsAvail(int32_t kind) const = 0;
+    virtual void setVidioType(VIDEO_TYPE type) = 0;
+    virtual void showAds(int32_t kind) = 0;
+
+    // Seconds left of the heart and free-gem waits, and the restart of the free-gem wait.
+    virtual float currentHeartWaitInterval() const = 0;
+    virtual float currentFreeGemsWaitInterval() const = 0;
+    virtual void startRestoreFreeGems() = 0;
+    // Seconds as MM:SS.
+    virtual std::string convertSecToMMSS(float seconds) const = 0;
+
+    virtual void PostScoreOnLeaderBoard(int32_t score, const std::string& leaderboardId) = 0;
+    virtual void openLeaderBoardUI() = 0;
 };
 
 // The service object's first live instance of the run, or an empty handle. The service

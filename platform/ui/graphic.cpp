@@ -32,7 +32,7 @@ Color Graphic::drawnColor() const {
 void Image::describe(TypeDecl<Image>& d) {
     describeGraphic(d);
     d.field("sprite", &Image::sprite)
-        .field("type", &Image::imageType)
+        .field("imageType", &Image::imageType)
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillAmount", &Image::fill_)

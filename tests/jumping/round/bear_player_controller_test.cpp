@@ -4,6 +4,8 @@
 #include <platform/tween/tweens.h>
 #include <platform/ui/ui_event_system.h>
 
+#include <tests/jumping/round/fake_hub_services.h>
+
 #include <cmath>
 #include <vector>
 
@@ -221,18 +223,13 @@ TEST_F(BearStackTest, DeathDropsTheBearAndTheTutorialStack) {
 }
 
 // A try character that dies is tried, and today's list is stored.
-class TryServices final : public tp::Component, public HubServices {
+class TryServices final : public jumping::test::FakeHubServices {
 public:
-    void setGameController(gameController&) override {}
-    void restartHubTimers() override {}
-    void loadAndRandomTryChars() override {}
-    bool isRandomCharsPlaying() const override { return true; }
-    void setRandomCharsPlaying(bool) override {}
-    bool isTryBearClick() const override { return false; }
-    int32_t beforeTryPlayBearIndex() const override { return 0; }
-    void setBeforeTryPlayBearIndex(int32_t) override {}
-    int32_t currChoosenTryBearIndex() const override { return 1; }
-    void setCurrChoosenTryBearIndex(int32_t) override {}
+    TryServices() {
+        playing = true;
+        before = 0;
+        chosen = 1;
+    }
 };
 
 TEST_F(BearStackTest, ATryCharacterThatDiesIsMarkedTriedAndStored) {

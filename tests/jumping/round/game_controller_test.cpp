@@ -2,6 +2,7 @@
 #include <platform/core/component_registry.h>
 #include <platform/core/type_decl.h>
 
+#include <tests/jumping/round/fake_hub_services.h>
 #include <tests/jumping/round/hub_test_fixture.h>
 
 namespace jumping::test {
@@ -124,26 +125,7 @@ TEST_F(HubTest, QuitMenuOpenedDuringPlayFreezesAndResumes) {
     EXPECT_FALSE(hub().quitMenuShown());
 }
 
-// A stand-in for the kept service object and today's try characters.
-class FakeServices final : public tp::Component, public HubServices {
-public:
-    bool playing = false;
-    bool tryClick = false;
-    int32_t before = kNoTryBearIndex;
-    int32_t chosen = kNoTryBearIndex;
-    gameController* hub = nullptr;
-
-    void setGameController(gameController& h) override { hub = &h; }
-    void restartHubTimers() override {}
-    void loadAndRandomTryChars() override {}
-    bool isRandomCharsPlaying() const override { return playing; }
-    void setRandomCharsPlaying(bool p) override { playing = p; }
-    bool isTryBearClick() const override { return tryClick; }
-    int32_t beforeTryPlayBearIndex() const override { return before; }
-    void setBeforeTryPlayBearIndex(int32_t i) override { before = i; }
-    int32_t currChoosenTryBearIndex() const override { return chosen; }
-    void setCurrChoosenTryBearIndex(int32_t i) override { chosen = i; }
-};
+using FakeServices = FakeHubServices;
 
 class HubWithServices : public HubTest {
 protected:

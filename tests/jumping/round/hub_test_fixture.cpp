@@ -55,13 +55,23 @@ void HubTest::load(const HubContent& content) {
       {"name": "CameraRig", "children": [{"name": "Main Camera", "tag": "MainCamera",
                                           "transform": {"position": [0, 1, -6]}}]},
       {"name": "UI", "children": [{"name": "Start"}, {"name": "Quit", "active": false},
-                                  {"name": "Score", "active": false}]})");
+                                  {"name": "Score", "active": false}]})" +
+                      content.extraObjects);
     for (const auto& [key, value] : content.storedInts)
         prefs.setInt(key, value);
     library = std::make_unique<tp::ContentLibrary>(folder.root());
     engine_ = std::make_unique<tp::Engine>(prefs, library.get());
     tp::installPhysics(*engine_);
     engine_->addSystem<tp::TweenSystem>();
+    engine_->loadSceneNow(0);
+    tp::GameObject* manager = engine_->find("GameManager");
+    ASSERT_NE(manager, nullptr);
+    hub_ = manager->getComponent<gameController>();
+    ASSERT_NE(hub_, nullptr);
+    engine_->runFrame(kFrame);
+}
+
+void HubTest::reload() {
     engine_->loadSceneNow(0);
     tp::GameObject* manager = engine_->find("GameManager");
     ASSERT_NE(manager, nullptr);

@@ -26,6 +26,8 @@ struct HubContent {
     // Fields of the hub's component beyond the references the fixture always sets.
     std::string hubFields = R"("stackSpeed": [30, 40, 50], "stackLevelUpNum": [1, 2, 3],
                                "stackintervalNum": [1.5, 1.25, 1.0])";
+    // More root objects of the scene, a comma-led list of JSON objects.
+    std::string extraObjects;
     // Stored values applied before the scene loads.
     std::vector<std::pair<std::string, int32_t>> storedInts;
 };
@@ -38,6 +40,8 @@ protected:
 
     void load(const HubContent& content = {});
     void frames(int32_t count);
+    // Loads the scene again on the same store, as play-again does, and finds the new hub.
+    void reload();
     gameController& hub() { return *hub_; }
     tp::Engine& engine() { return *engine_; }
     std::vector<stackController*> liveStacks() const;

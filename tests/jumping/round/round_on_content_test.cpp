@@ -105,10 +105,12 @@ TEST_F(RoundOnContent, DISABLED_TheFirstTutorialStackComesToRestUnderTheBear) {
 // which stops under the bear and takes its landing; the stack that comes without a tap kills.
 TEST_F(RoundOnContent, TimedTapsLandOnEachStackAndAMissedOneKills) {
     prefs.setInt("QisFirstTourialFinished", 1);
+    prefs.setInt("TumboingFreshDayOpenReward", 1); // the daily reward would cover Play
     engine.loadSceneNow(1);
     engine.runFrame(kFrame);
     hub = gameController::find();
     ASSERT_NE(hub, nullptr);
+    hub->doubleScoreSurpriseRate = 0; // no bonus offer before the round
     clickPlay();
     const tp::Vec2 sky{540, 300};
     ObjectRef previous;
@@ -122,7 +124,7 @@ TEST_F(RoundOnContent, TimedTapsLandOnEachStackAndAMissedOneKills) {
         previous = next;
         ASSERT_TRUE(next) << "landing " << landing;
         int32_t guard = 0;
-        while (std::fabs(next->transform().position().x) > 1.8f && ++guard < 60 * 8)
+        while (std::fabs(next->transform().position().x) > 1.5f && ++guard < 60 * 8)
             engine.runFrame(kFrame);
         press(sky);
         waitForRest(*next);
@@ -135,9 +137,9 @@ TEST_F(RoundOnContent, TimedTapsLandOnEachStackAndAMissedOneKills) {
     // Every stack stopped on the centre line over the one below: the last two were perfect.
     EXPECT_EQ(hub->perfectJumpTimesOneRound, 2);
     EXPECT_EQ(hub->currentScore, 3 + 1 + 2);
-    seconds(6);
+    seconds(8);
     EXPECT_TRUE(hub->isGameOver) << "the next stack came with no tap";
-    EXPECT_TRUE(hub->startUI && hub->startUI->activeSelf());
+    EXPECT_TRUE(hub->AgainUI && hub->AgainUI->activeSelf()) << "the revive is offered";
 }
 
 } // namespace

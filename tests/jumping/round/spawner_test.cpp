@@ -203,17 +203,16 @@ TEST_F(SpawnerTest, PlayStartsTheRoundAndTheTimerSpawnsStacks) {
     EXPECT_NEAR(hub().cameraRateSlope(), (0 - -1) / (-3.67f - 0), 1e-4f);
 }
 
-TEST_F(SpawnerTest, DeathStopsTheSpawnerAndPlayReloadsTheScene) {
+TEST_F(SpawnerTest, DeathStopsTheSpawnerAndPlayAgainReloadsTheScene) {
     startRound();
     hub().clickPlayBtn();
     frames(64 * 2 + 2);
     const size_t before = liveStacks().size();
     hub().isGameOver = true;
     hub().moveDeadCamera();
-    EXPECT_TRUE(hub().startUI->activeSelf());
     frames(64 * 3);
     EXPECT_EQ(liveStacks().size(), before);
-    hub().clickPlayBtn();
+    hub().clickStartAgaiinAds();
     frames(1);
     gameController* fresh = gameController::find();
     ASSERT_NE(fresh, nullptr);
