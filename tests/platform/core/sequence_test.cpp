@@ -48,6 +48,12 @@ Sequence waitOnce(std::string tag, WaitKind kind) {
     noteFrame(tag + ".resumed");
 }
 
+Sequence waitUntilSet(const bool* flag, std::string tag) {
+    const std::string label = tag + ".resumed"; // a live local across the wait
+    co_await WaitUntil{[flag] { return *flag; }};
+    noteFrame(label);
+}
+
 Sequence waitSeconds(double seconds, bool* done) {
     co_await WaitSeconds{seconds};
     *done = true;
@@ -182,6 +188,22 @@ TEST_F(SequenceTest, WaitSecondsCountsScaledTime) {
     EXPECT_FALSE(done);
     engine.runFrame(0.125f);
     EXPECT_TRUE(done);
+}
+
+TEST_F(SequenceTest, WaitUntilResumesInTheFrameItsConditionHolds) {
+    bool ready = true;
+    host.startSequence(waitUntilSet(&ready, "atOnce"));
+    EXPECT_EQ(countOf("atOnce.resumed@" + std::to_string(frameCount())), 1)
+        << "a condition already true does not wait";
+
+    ready = false;
+    host.startSequence(waitUntilSet(&ready, "later"));
+    frames(3);
+    EXPECT_EQ(countStartingWith("later.resumed"), 0);
+    ready = true;
+    const uint64_t next = frameCount() + 1;
+    engine.runFrame(1.0f / 60);
+    EXPECT_EQ(countOf("later.resumed@" + std::to_string(next)), 1);
 }
 
 TEST_F(SequenceTest, NestedSequenceResumesItsParentInTheStepItEnds) {
