@@ -1,4 +1,5 @@
 #include <app/twinplay_main.h>
+#include <battle/screens/register_battle_screens.h>
 #include <framework/services/framework_services.h>
 #include <framework/utilities/utilities.h>
 #include <jumping/round/register_jumping_round.h>
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
         framework::registerFrameworkUtilities();
         framework::registerFrameworkServices();
         jumping::registerJumpingRound();
+        battle::registerBattleScreens(); // registers the rest of the battle game first
     });
 }

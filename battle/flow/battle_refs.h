@@ -1,0 +1,20 @@
+#pragma once
+
+// Reference types shared across the battle folders.
+
+#include <platform/core/game_object.h>
+#include <platform/core/handle.h>
+
+#include <vector>
+
+namespace battle {
+
+class TavikCommonView;
+class TavikGridView;
+
+using ObjectRef = tp::Handle<tp::GameObject>;
+// An army or a target list, in order of addition; entries may be destroyed units.
+using UnitList = std::vector<tp::Handle<TavikCommonView>>;
+using GridList = std::vector<tp::Handle<TavikGridView>>;
+
+} // namespace battle

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace battle {
+
+// The menu page, the gameplay page, the buttons, the shop cards and the tutorial's hints;
+// safe to call twice.
+void registerMenuScreens();
+
+} // namespace battle

@@ -1,0 +1,80 @@
+#include <battle/flow/battle_screens.h>
+#include <battle/flow/tavik_controller.h>
+#include <battle/flow/tavik_level_controller.h>
+#include <battle/screens/result_payout.h>
+#include <battle/screens/tavik_ui_spinner.h>
+#include <battle/screens/ui.h>
+#include <framework/services/ads.h>
+#include <framework/services/store_manager.h>
+#include <platform/animation/animator.h>
+#include <platform/ui/graphic.h>
+
+namespace battle {
+
+namespace {
+
+TavikLevelController* levelController() {
+    TavikController* hub = TavikController::get();
+    return hub ? hub->levelController.get() : nullptr;
+}
+
+// Captures the amount, not the wheel: the ad service holds the action past the scene.
+framework::RewardAction wheelReward(int32_t amount) {
+    return [amount] {
+        framework::StoreManager::GiveProduct(framework::StoreManager::DEFAULT_VIRTUAL_CURENCY,
+                                             amount);
+        if (TavikLevelController* level = levelController())
+            BattleScreens::current().sendMilestoneEvent(level->GetCurrentLevelNo());
+        reloadBattleScene();
+    };
+}
+
+} // namespace
+
+void TavikUiSpinner::describe(tp::TypeDecl<TavikUiSpinner>& d) {
+    d.field("coinMulti", &TavikUiSpinner::coinMulti)
+        .field("bonusCoin", &TavikUiSpinner::bonusCoin)
+        .field("anim", &TavikUiSpinner::anim)
+        .method("ClaimButton", &TavikUiSpinner::ClaimButton);
+}
+
+void TavikUiSpinner::onEnable() {
+    if (isClaimed_)
+        return;
+    if (tp::Animator* animator = anim.get()) {
+        animator->speed = 1;
+        animator->setBool(kSpinParameter, true);
+    }
+}
+
+void TavikUiSpinner::update() {
+    if (!isClaimed_)
+        refreshBonus();
+}
+
+bool TavikUiSpinner::refreshBonus() {
+    TavikLevelController* level = levelController();
+    if (!level)
+        return false;
+    bonusAmount_ = wheelBonusAmount(coinMulti, level->currentLevelCoinCounter);
+    if (tp::Text* text = bonusCoin.get())
+        text->text = UI::changeBigNumToGameStr(bonusAmount_);
+    return true;
+}
+
+void TavikUiSpinner::ClaimButton() {
+    if (!isClaimed_) {
+        // The multiplier of the frame the player saw, not of the last update before it.
+        refreshBonus();
+        isClaimed_ = true;
+        if (tp::Animator* animator = anim.get())
+            animator->speed = 0;
+    }
+    framework::Ads::ShowRewarded(wheelReward(bonusAmount_));
+}
+
+nlohmann::json TavikUiSpinner::inspectState() const {
+    return {{"bonusAmount", bonusAmount_}, {"isClaimed", isClaimed_}};
+}
+
+} // namespace battle

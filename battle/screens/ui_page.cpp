@@ -1,0 +1,13 @@
+#include <battle/screens/ui_page.h>
+
+namespace battle {
+
+void UIPage::start() {
+    sendMessage("OnUIEnable");
+}
+
+bool UIPage::Hide(const tp::BoolCallback& completion) const {
+    return sendMessage("OnUIDisabling", completion);
+}
+
+} // namespace battle

@@ -1,0 +1,24 @@
+#pragma once
+
+// Relays the animation events of a unit's model to the unit.
+
+#include <platform/core/component.h>
+#include <platform/core/type_decl.h>
+
+#include <cstdint>
+
+namespace battle {
+
+class TavikCommonView;
+
+class TavikAnimationTrigger final : public tp::Component {
+public:
+    tp::Handle<TavikCommonView> playerCommonView;
+
+    static void describe(tp::TypeDecl<TavikAnimationTrigger>& d);
+
+    void PlaySwordSlash(int32_t value);
+    void InitalizeAnimation(TavikCommonView& view);
+};
+
+} // namespace battle

@@ -1,0 +1,46 @@
+#pragma once
+
+// A unit's world-space canvas: the health bar and a small pool of floating coin texts.
+
+#include <platform/core/component.h>
+#include <platform/core/type_decl.h>
+#include <platform/maths/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tp {
+class Canvas;
+class Image;
+class Text;
+} // namespace tp
+
+namespace battle {
+
+class TavikCommonView;
+
+class TavikScoreHandler final : public tp::Component {
+public:
+    tp::Handle<TavikCommonView> playerCommonView;
+    tp::Handle<tp::GameObject> playerCanvas;
+    tp::Handle<tp::Image> healthBar;
+    tp::Color mainPlayerHealthbarColor{0.2f, 0.8f, 0.2f, 1};
+    tp::Color opponentPlayerHealthbarColor{0.9f, 0.2f, 0.2f, 1};
+    std::vector<tp::Handle<tp::Text>> scoreTextList;
+    std::vector<tp::Handle<tp::GameObject>> scorePosList;
+
+    static void describe(tp::TypeDecl<TavikScoreHandler>& d);
+    void start() override;
+    void update() override;
+
+    void UpdateHealthBar(float max, float current);
+    void TogglePlayerCanvas(bool on);
+    void ShowScore(int32_t n);
+    void InitializePlayer(TavikCommonView& view);
+};
+
+// "$" and n, or "$" n/1000 "K" from 1000 on.
+std::string coinPopUpText(int32_t n);
+
+} // namespace battle

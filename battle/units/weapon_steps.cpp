@@ -1,0 +1,40 @@
+#include <battle/flow/tavik_controller.h>
+#include <battle/flow/tavik_particle_controller.h>
+#include <battle/units/weapon_steps.h>
+#include <platform/core/engine.h>
+#include <platform/core/log.h>
+#include <platform/maths/rotation.h>
+#include <platform/maths/vector_math.h>
+
+#include <glm/geometric.hpp>
+
+namespace battle {
+
+tp::GameObject* copyRegistryParticle(tp::Engine& engine,
+                                     PlayerAndOpponentParticle TavikParticleController::*slot,
+                                     bool isPlayer, tp::GameObject* parent,
+                                     const tp::Component* requester) {
+    TavikController* hub = TavikController::get();
+    TavikParticleController* registry = hub ? hub->particleController.get() : nullptr;
+    if (!registry) {
+        tp::logError(tp::describeOwner(requester) + ": no particle registry; no hit particle");
+        return nullptr;
+    }
+    const tp::TemplateRef& ref = (registry->*slot).forSide(isPlayer);
+    if (ref.empty()) {
+        tp::logError(tp::describeOwner(requester) + ": the registry slot has no " +
+                     (isPlayer ? "player" : "opponent") + " particle");
+        return nullptr;
+    }
+    return engine.instantiate(ref, parent);
+}
+
+void faceHeading(tp::Transform& unit, tp::Vec3 direction) {
+    if (glm::length(direction) <= tp::kZeroVectorLength)
+        return;
+    const tp::Vec3 own = unit.eulerAngles();
+    const float yaw = tp::quatToEuler(tp::lookRotation(direction)).y;
+    unit.setEulerAngles({own.x, yaw, own.z});
+}
+
+} // namespace battle

@@ -1,0 +1,217 @@
+// A battle of 30 sword units a side, built in code and run headless: the cost of one fixed step
+// in the thick of the fight, and a whole fight reported as simulated seconds per wall second.
+
+#include <battle/flow/register_battle.h>
+#include <battle/flow/tavik_controller.h>
+#include <battle/flow/tavik_global_data.h>
+#include <battle/flow/tavik_level_controller.h>
+#include <battle/flow/tavik_level_view.h>
+#include <battle/flow/tavik_particle_controller.h>
+#include <battle/flow/tavik_player_controller.h>
+#include <battle/units/melee_handlers.h>
+#include <battle/units/tavik_attack_handler.h>
+#include <battle/units/tavik_common_view.h>
+#include <battle/units/tavik_health_handler.h>
+#include <battle/units/tavik_player_view.h>
+#include <battle/units/tavik_score_handler.h>
+#include <platform/animation/animation_system.h>
+#include <platform/core/engine.h>
+#include <platform/maths/random.h>
+#include <platform/particles/particle_system.h>
+#include <platform/particles/particles.h>
+#include <platform/physics/collider.h>
+#include <platform/physics/physics_system.h>
+#include <platform/physics/rigidbody.h>
+#include <platform/prefs/preference_store.h>
+#include <platform/tween/tween_system.h>
+#include <platform/ui/graphic.h>
+#include <platform/ui/ui.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kUnitsPerSide = 30;
+constexpr int32_t kColumns = 6;
+constexpr float kStep = 0.02f;
+constexpr float kFightCap = 120; // simulated seconds
+
+// The hit particle the sword units copy; the only template the battle asks for.
+class BenchTemplates final : public tp::SceneSource {
+public:
+    BenchTemplates() {
+        hit_ = std::make_unique<tp::GameObject>("Hit");
+        hit_->addComponent<tp::ParticleSystem>();
+    }
+    const std::vector<tp::SceneEntry>& buildList() const override { return scenes_; }
+    std::vector<std::unique_ptr<tp::GameObject>> buildScene(int32_t) override { return {}; }
+    const tp::GameObject* findTemplate(std::string_view name) override {
+        return name == "Hit" ? hit_.get() : nullptr;
+    }
+
+private:
+    std::vector<tp::SceneEntry> scenes_;
+    std::unique_ptr<tp::GameObject> hit_;
+};
+
+struct Battle {
+    tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
+    BenchTemplates templates;
+    std::unique_ptr<tp::Engine> engine;
+    battle::TavikLevelController* level = nullptr;
+    battle::TavikPlayerController* players = nullptr;
+    battle::TavikLevelView* view = nullptr;
+};
+
+void addSwordUnit(Battle& b, bool player, tp::Vec3 position, int32_t index) {
+    tp::Engine& world = *b.engine;
+    tp::GameObject& root = world.createObject("BattleUnit_sword_0 " + std::to_string(index));
+    root.setActive(false);
+    root.setLayer(8);
+    root.transform().setPosition(position);
+    if (!player)
+        root.transform().setEulerAngles({0, 180, 0});
+    auto& unit = root.addComponent<battle::TavikCommonView>();
+    unit.isThisMainPlayer = player;
+    unit.thisUnitData.unitID = "sword";
+    unit.totalHealth = 100;
+    auto& loop = root.addComponent<battle::TavikAttackHandler>();
+    loop.minDistance = 1.5f;
+    loop.maxDistance = 2.0f;
+    loop.runSpeed = 150;
+    auto& sword = root.addComponent<battle::TavikSwordHandler>();
+    root.addComponent<battle::TavikHealthHandler>();
+    auto& score = root.addComponent<battle::TavikScoreHandler>();
+    root.addComponent<battle::TavikPlayerView>();
+    auto& body = root.addComponent<tp::Rigidbody>();
+    body.useGravity = false;
+    body.constraints = tp::kFreezeRotation | tp::kFreezePositionY;
+    auto& capsule = root.addComponent<tp::CapsuleCollider>();
+    capsule.center = {0, 1, 0};
+
+    tp::GameObject& blade = world.createObject("Sword", &root);
+    blade.transform().setLocalPosition({0.5f, 1, 0.5f});
+    sword.weaponCollider = &blade.addComponent<tp::BoxCollider>();
+    sword.weaponBody = &blade.addComponent<tp::Rigidbody>();
+    sword.swingParticle = &blade.addComponent<tp::ParticleSystem>();
+    tp::GameObject& aim = world.createObject("AttackPoint", &root);
+    aim.transform().setLocalPosition({0, 1, 0});
+    unit.attackPoint = &aim;
+    tp::GameObject& canvas = world.createObject("UnitCanvas", &root);
+    score.playerCanvas = &canvas;
+    score.healthBar = &world.createObject("HealthBar", &canvas).addComponent<tp::Image>();
+    for (int32_t i = 0; i < 3; ++i) {
+        tp::GameObject& text = world.createObject("CoinText", &canvas);
+        text.setActive(false);
+        score.scoreTextList.emplace_back(&text.addComponent<tp::Text>());
+    }
+    score.scorePosList.emplace_back(&world.createObject("CoinPos", &canvas));
+
+    root.setActive(true);
+    if (player)
+        b.players->PlayerArmy().emplace_back(&unit);
+    else
+        b.view->opponentList.emplace_back(&unit);
+}
+
+std::unique_ptr<Battle> buildBattle() {
+    tp::registerPhysics();
+    tp::registerUi();
+    tp::registerAnimation();
+    tp::registerParticles();
+    battle::registerBattleGame();
+    battle::TavikGlobalData::resetAll();
+    tp::seedProcessRandom(3);
+
+    auto b = std::make_unique<Battle>();
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_TUTORIAL_KEY, 6);
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_KEY, 0);
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_NO_KEY, 5);
+    b->prefs.setInt(battle::TavikPlayerController::kStartMarkerKey, 1);
+    b->engine = std::make_unique<tp::Engine>(b->prefs, &b->templates);
+    tp::installPhysics(*b->engine);
+    tp::installAnimation(*b->engine);
+    b->engine->addSystem<tp::TweenSystem>();
+
+    tp::GameObject& hubObject = b->engine->createObject("BattleHub");
+    hubObject.setActive(false);
+    auto& hub = hubObject.addComponent<battle::TavikController>();
+    b->level = &hubObject.addComponent<battle::TavikLevelController>();
+    b->players = &hubObject.addComponent<battle::TavikPlayerController>();
+    auto& particles = hubObject.addComponent<battle::TavikParticleController>();
+    particles.normalSwordParticle = {{"Hit"}, {"Hit"}};
+    hub.levelController = b->level;
+    hub.playerController = b->players;
+    hub.particleController = &particles;
+    b->view = &b->engine->createObject("Level").addComponent<battle::TavikLevelView>();
+    hubObject.setActive(true);
+    b->level->currentLevelView = b->view;
+    b->engine->runFrame(kStep);
+
+    for (int32_t i = 0; i < kUnitsPerSide; ++i) {
+        const float x = -10 + static_cast<float>(i % kColumns) * 2.5f;
+        const float row = static_cast<float>(i / kColumns) * 2.0f;
+        addSwordUnit(*b, true, {x, 0, -10 + row}, i);
+        addSwordUnit(*b, false, {x, 0, 16 + row}, kUnitsPerSide + i);
+    }
+    b->engine->runFrame(kStep);
+    b->level->startFight = true;
+    battle::TavikGlobalData::isInFight = true;
+    for (battle::UnitList* army : {&b->players->OpponentArmy(), &b->players->PlayerArmy()})
+        for (const auto& unit : battle::UnitList(*army))
+            unit->playerView->UpdateOpponentList();
+    return b;
+}
+
+void BM_BattleFixedStep(benchmark::State& state) {
+    auto b = buildBattle();
+    // Into the thick of it: the armies meet after a few seconds.
+    for (int32_t i = 0; i < 200 && !battle::TavikGlobalData::isBattleOver; ++i)
+        b->engine->runFrame(kStep);
+    for (auto _ : state) {
+        if (battle::TavikGlobalData::isBattleOver) {
+            state.PauseTiming();
+            b.reset(); // one engine at a time
+            b = buildBattle();
+            for (int32_t i = 0; i < 200; ++i)
+                b->engine->runFrame(kStep);
+            state.ResumeTiming();
+        }
+        b->engine->runFrame(kStep);
+    }
+    state.counters["units"] =
+        static_cast<double>(b->players->PlayerArmy().size() + b->players->OpponentArmy().size());
+}
+BENCHMARK(BM_BattleFixedStep)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeBattle(benchmark::State& state) {
+    double simulated = 0;
+    int64_t survivors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto b = buildBattle();
+        state.ResumeTiming();
+        float t = 0;
+        while (!battle::TavikGlobalData::isBattleOver && t < kFightCap) {
+            b->engine->runFrame(kStep);
+            t += kStep;
+        }
+        simulated += t;
+        survivors = static_cast<int64_t>(b->players->PlayerArmy().size() +
+                                         b->players->OpponentArmy().size());
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s_per_s"] =
+        benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["survivors"] = static_cast<double>(survivors);
+}
+BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
+
+} // namespace

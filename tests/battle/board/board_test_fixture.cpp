@@ -1,0 +1,201 @@
+#include <battle/board/board_hooks.h>
+#include <battle/flow/register_battle.h>
+#include <battle/flow/tavik_controller.h>
+#include <battle/flow/tavik_level_view.h>
+#include <platform/camera/camera.h>
+#include <platform/core/process_statics.h>
+#include <platform/input/collider_pointer.h>
+#include <platform/physics/physics_system.h>
+#include <platform/render/render.h>
+#include <platform/tween/tween_system.h>
+#include <platform/ui/ui.h>
+
+#include <tests/battle/board/board_test_fixture.h>
+
+namespace battle::test {
+
+namespace {
+
+constexpr int32_t kTutorialDone = 6;
+
+std::string unitTemplate(const std::string& unitID, int32_t generation) {
+    const std::string name = "BattleUnit_" + unitID + "_" + std::to_string(generation);
+    return R"({"name": ")" + name + R"(", "layer": 8, "components": [
+        {"type": "TavikCommonView",
+         "thisUnitData": {"unitID": ")" +
+           unitID + R"(", "unitCurrentGeneration": )" + std::to_string(generation) + R"(}},
+        {"type": "TavikAttackHandler"},
+        {"type": "TavikInputHandler", "raycastPosition": "RaycastPoint", "layerMask": [9]},
+        {"type": "CapsuleCollider", "center": [0, 1, 0]},
+        {"type": "BoxCollider", "center": [0, 1, 0], "size": [2, 2, 2]}],
+      "children": [{"name": "RaycastPoint", "transform": {"position": [0, 2, 0]}}]})";
+}
+
+std::string cellObject(int32_t index) {
+    return R"({"name": ")" + std::string(kCellName[index]) +
+           R"(", "layer": 9, "transform": {"position": [)" + std::to_string(kCellX[index]) +
+           R"(, 0, 0]}, "components": [
+        {"type": "MeshRenderer", "mesh": "box"},
+        {"type": "BoxCollider", "size": [3.5, 0.1, 3.5]},
+        {"type": "TavikGridView", "nonSelectedMat": "cell_plain", "selectedMat": "cell_selected",
+         "margeSelectedMat": "cell_merge", "yellowMat": "glow_yellow", "selectionGlow": "Glow"}],
+      "children": [{"name": "Glow", "components": [{"type": "MeshRenderer"}]}]})";
+}
+
+std::string canvas(const BoardContent& content) {
+    const std::string cover = content.coverBoard ? R"(, {"name": "Cover", "components": [
+                   {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                    "sizeDelta": [0, 0]}, {"type": "Image"}]})"
+                                                 : "";
+    return R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+       "children": [{"name": "Card", "components": [
+         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+          "sizeDelta": [0, 200]}, {"type": "Image"}]})" +
+           cover + "]}";
+}
+
+} // namespace
+
+BoardTest::BoardTest() {
+    tp::registerPhysics();
+    tp::registerUi();
+    tp::registerRender();
+    registerBattleGame();
+    tp::ProcessStatics::resetAll();
+}
+
+BoardTest::~BoardTest() {
+    engine.reset();
+    BoardHooks::advanceTutorial = nullptr;
+    BoardHooks::showMergeUI = nullptr;
+    tp::ProcessStatics::resetAll();
+}
+
+void BoardTest::storeUnit(int32_t index, const std::string& unitID,
+                          std::optional<int32_t> generation) {
+    prefs.setString(std::string("id_") + kCellName[index], unitID);
+    if (generation)
+        prefs.setInt(std::string("gen_") + kCellName[index], *generation);
+}
+
+void BoardTest::load(const BoardContent& content) {
+    for (const char* material : {"cell_plain", "cell_selected", "cell_merge", "glow_yellow"})
+        folder.write(std::string("materials/") + material + ".json", R"({"color": "#808080"})");
+    for (int32_t g = 0; g <= kSwordTopGeneration; ++g)
+        folder.write("templates/BattleUnit_sword_" + std::to_string(g) + ".json",
+                     unitTemplate("sword", g));
+    for (int32_t g = 0; g <= 1; ++g)
+        folder.write("templates/BattleUnit_archar_" + std::to_string(g) + ".json",
+                     unitTemplate("archar", g));
+    std::string cells;
+    for (int32_t i = 0; i < kCellCount; ++i)
+        cells += (i ? ", " : "") + cellObject(i);
+    folder.write("templates/Grid.json", R"({"name": "Grid", "children": [)" + cells + "]}");
+    folder.write("templates/Env.json", R"({"name": "Env"})");
+    folder.write("templates/Level0.json", R"({"name": "Level0",
+        "components": [{"type": "TavikLevelView", "PlayPositionHolder": "PlayPosition"}],
+        "children": [{"name": "Inner"}, {"name": "PlayPosition"}]})");
+    folder.writeScene(R"(
+      {"name": "BattleHub", "components": [
+        {"type": "TavikController", "margeController": "/BattleHub",
+         "playerController": "/BattleHub", "levelController": "/BattleHub"},
+        {"type": "TavikMargeController", "unitList": [
+          {"unitID": "sword", "unitGenList": ["BattleUnit_sword_0", "BattleUnit_sword_1",
+                                              "BattleUnit_sword_2"]},
+          {"unitID": "archar", "unitGenList": ["BattleUnit_archar_0", "BattleUnit_archar_1"]}]},
+        {"type": "TavikPlayerController", "mainPlayerHolder": "/Players"},
+        {"type": "TavikLevelController", "levels": [{"level": "Level0"}],
+         "playerGridHolder": "Grid", "EnvPerfabs": ["Env"]}]},
+      {"name": "Main Camera", "tag": "MainCamera",
+       "transform": {"position": [0, 60, 0], "rotation": [90, 0, 0]},
+       "components": [{"type": "Camera"}]},
+      {"name": "Players"},
+      )" + canvas(content));
+
+    // A finished tutorial, so the first load of the run keeps the store.
+    prefs.setInt(TavikLevelController::LEVEL_KEY, 0);
+    prefs.setInt(TavikLevelController::LEVEL_NO_KEY, 1);
+    prefs.setInt(TavikLevelController::LEVEL_TUTORIAL_KEY, kTutorialDone);
+    library = std::make_unique<tp::ContentLibrary>(folder.root());
+    reload();
+}
+
+void BoardTest::reload() {
+    engine.reset();
+    engine = std::make_unique<tp::Engine>(prefs, library.get());
+    tp::installPhysics(*engine);
+    engine->addSystem<tp::TweenSystem>();
+    tp::installUi(*engine);
+    tp::installColliderPointer(*engine);
+    engine->loadSceneNow(0);
+    // The restored units start in the first frame and settle on their cells.
+    frames(2);
+}
+
+void BoardTest::frames(int32_t count) {
+    for (int32_t i = 0; i < count; ++i)
+        engine->runFrame(kFrame);
+}
+
+void BoardTest::seconds(float s) {
+    frames(static_cast<int32_t>(s / kFrame + 0.5f));
+}
+
+TavikGridView& BoardTest::cell(int32_t index) const {
+    TavikLevelView* view = level().currentLevelView.get();
+    if (!view || static_cast<size_t>(index) >= view->gridList.size() ||
+        !view->gridList[static_cast<size_t>(index)])
+        throw std::runtime_error("no cell " + std::to_string(index));
+    return *view->gridList[static_cast<size_t>(index)];
+}
+
+TavikPlayerController& BoardTest::players() const {
+    return *TavikController::get()->playerController;
+}
+
+TavikLevelController& BoardTest::level() const {
+    return *TavikController::get()->levelController;
+}
+
+std::vector<TavikCommonView*> BoardTest::army() const {
+    std::vector<TavikCommonView*> live;
+    for (const auto& unit : players().PlayerArmy())
+        if (unit)
+            live.push_back(unit.get());
+    return live;
+}
+
+tp::Vec2 BoardTest::screenOf(tp::Vec3 world) const {
+    const tp::Vec3 p = tp::Camera::main()->worldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+tp::Vec2 BoardTest::unitScreen(const TavikCommonView& unit) const {
+    return screenOf(unit.transform().position() + tp::Vec3(0, 2, 0));
+}
+
+void BoardTest::press(tp::Vec2 at) {
+    engine->input().queuePointer(tp::PointerAction::Down, at);
+    frames(1);
+}
+
+void BoardTest::dragTo(tp::Vec2 at, int32_t count) {
+    engine->input().queuePointer(tp::PointerAction::Move, at);
+    frames(count);
+}
+
+void BoardTest::release(tp::Vec2 at) {
+    engine->input().queuePointer(tp::PointerAction::Up, at);
+    frames(1);
+}
+
+void BoardTest::dragUnitOnto(int32_t from, int32_t to) {
+    TavikCommonView* unit = unitOn(from);
+    ASSERT_NE(unit, nullptr) << "no unit on cell " << from;
+    const tp::Vec2 start = unitScreen(*unit);
+    press(start);
+    dragTo(start, 2);
+    dragTo(cellScreen(to));
+}
+
+} // namespace battle::test
