@@ -67,16 +67,11 @@ constexpr float kDefenceParticleScale = 0.5f;
 // ---- shared steps
 
 TavikCommonView* MeleeWeaponHandler::owner() const {
-    TavikAttackHandler* loop = attackHandler.get();
-    return loop ? loop->playerCommonView.get() : nullptr;
+    return weaponOwner(attackHandler);
 }
 
 void MeleeWeaponHandler::InitializeWeapon(TavikAttackHandler& handler) {
-    attackHandler = &handler;
-    if (TavikCommonView* hub = owner())
-        hub->thisPlayerAttackType = profile().attackType;
-    else
-        tp::logError(tp::describeOwner(this) + ": the fight loop has no unit hub");
+    bindWeapon(*this, attackHandler, handler, profile().attackType);
 }
 
 void MeleeWeaponHandler::start() {

@@ -51,16 +51,11 @@ ProjectileView* typedProjectile(const tp::GameObject& object) {
 // ---- shared steps
 
 TavikCommonView* RangedWeaponHandler::owner() const {
-    TavikAttackHandler* loop = attackHandler.get();
-    return loop ? loop->playerCommonView.get() : nullptr;
+    return weaponOwner(attackHandler);
 }
 
 void RangedWeaponHandler::InitializeWeapon(TavikAttackHandler& handler) {
-    attackHandler = &handler;
-    if (TavikCommonView* hub = owner())
-        hub->thisPlayerAttackType = profile().attackType;
-    else
-        tp::logError(tp::describeOwner(this) + ": the fight loop has no unit hub");
+    bindWeapon(*this, attackHandler, handler, profile().attackType);
 }
 
 ProjectileView* RangedWeaponHandler::projectileOf(const tp::GameObject& root) const {

@@ -1,5 +1,6 @@
 #include <battle/flow/tavik_controller.h>
 #include <battle/flow/tavik_particle_controller.h>
+#include <battle/units/tavik_attack_handler.h>
 #include <battle/units/weapon_steps.h>
 #include <platform/core/engine.h>
 #include <platform/core/log.h>
@@ -9,6 +10,19 @@
 #include <glm/geometric.hpp>
 
 namespace battle {
+
+TavikCommonView* weaponOwner(const tp::Handle<TavikAttackHandler>& loop) {
+    return loop ? loop->playerCommonView.get() : nullptr;
+}
+
+void bindWeapon(const tp::Component& weapon, tp::Handle<TavikAttackHandler>& slot,
+                TavikAttackHandler& loop, AttackType kind) {
+    slot = &loop;
+    if (TavikCommonView* hub = weaponOwner(slot))
+        hub->thisPlayerAttackType = kind;
+    else
+        tp::logError(tp::describeOwner(&weapon) + ": the fight loop has no unit hub");
+}
 
 tp::GameObject* copyRegistryParticle(tp::Engine& engine,
                                      PlayerAndOpponentParticle TavikParticleController::*slot,

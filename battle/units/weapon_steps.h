@@ -2,6 +2,8 @@
 
 // Small steps the weapons and their projectiles share.
 
+#include <battle/units/tavik_common_view.h>
+#include <platform/core/handle.h>
 #include <platform/maths/types.h>
 
 namespace tp {
@@ -13,6 +15,7 @@ class Transform;
 
 namespace battle {
 
+class TavikAttackHandler;
 class TavikParticleController;
 struct PlayerAndOpponentParticle;
 
@@ -22,6 +25,14 @@ tp::GameObject* copyRegistryParticle(tp::Engine& engine,
                                      PlayerAndOpponentParticle TavikParticleController::*slot,
                                      bool isPlayer, tp::GameObject* parent,
                                      const tp::Component* requester);
+
+// The unit hub behind a weapon's fight loop, or nullptr.
+TavikCommonView* weaponOwner(const tp::Handle<TavikAttackHandler>& loop);
+
+// Ties a weapon to its fight loop and writes the weapon's attack kind into the unit hub; a loop
+// without a hub is logged for `weapon`.
+void bindWeapon(const tp::Component& weapon, tp::Handle<TavikAttackHandler>& slot,
+                TavikAttackHandler& loop, AttackType kind);
 
 // Turns `unit` to the heading of `direction`, keeping its own pitch and roll; a zero direction
 // leaves it as it is.
