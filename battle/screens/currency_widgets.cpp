@@ -1,5 +1,6 @@
 #include <battle/screens/currency_widgets.h>
 #include <battle/screens/ui.h>
+#include <framework/services/store_manager.h>
 #include <platform/animation/animator.h>
 #include <platform/text/number_text.h>
 #include <platform/ui/graphic.h>
@@ -10,8 +11,19 @@ void UIGamePlayCurrency::describe(tp::TypeDecl<UIGamePlayCurrency>& d) {
     d.field("currencyText", &UIGamePlayCurrency::currencyText);
 }
 
+namespace {
+
+double coinBalance() {
+    return framework::StoreManager::GetBalance(framework::StoreManager::DEFAULT_VIRTUAL_CURENCY);
+}
+
+} // namespace
+
+// A counter that wakes after the last balance update (the gameplay page is created after the
+// scene start wrote the balance) shows the balance at once instead of its template text.
 void UIGamePlayCurrency::awake() {
     Instance = this;
+    UpdateCurrency(coinBalance());
 }
 
 void UIGamePlayCurrency::UpdateCurrency(double value) {
@@ -25,8 +37,10 @@ void UIPurchasePageCurrency::describe(tp::TypeDecl<UIPurchasePageCurrency>& d) {
 }
 
 void UIPurchasePageCurrency::awake() {
-    if (!Instance)
+    if (!Instance) {
         Instance = this;
+        UpdateCurrency(coinBalance());
+    }
 }
 
 void UIPurchasePageCurrency::UpdateCurrency(double value) {

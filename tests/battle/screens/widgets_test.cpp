@@ -28,22 +28,25 @@ protected:
 };
 
 TEST_F(Widgets, CoinCountersShowTheirOwnFormatsAndFollowTheirInstanceRules) {
+    prefs.setString("VIRTUAL_CURRENCY", "2500");
     load(counter("Play1", "UIGamePlayCurrency") + ", " + counter("Play2", "UIGamePlayCurrency") +
          ", " + counter("Shop1", "UIPurchasePageCurrency") + ", " +
          counter("Shop2", "UIPurchasePageCurrency"));
+    EXPECT_EQ(text("/Play2"), "2.5K") << "a counter shows the balance when it wakes";
+    EXPECT_EQ(text("/Shop1"), "2500");
 
     BattleScreens::current().updateGameplayCurrency(12345);
     BattleScreens::current().updatePurchasePageCurrency(12345);
-    EXPECT_EQ(text("/Play1"), "") << "the last gameplay counter woken wins";
+    EXPECT_EQ(text("/Play1"), "2.5K") << "the last gameplay counter woken wins";
     EXPECT_EQ(text("/Play2"), "12.3K");
     EXPECT_EQ(text("/Shop1"), "12345") << "the first shop counter wins";
-    EXPECT_EQ(text("/Shop2"), "");
+    EXPECT_EQ(text("/Shop2"), "") << "a counter that is not the instance is left alone";
 
     engine->destroy(at("/Play2"));
     engine->destroy(at("/Shop1"));
     UIGamePlayCurrency::UpdateCurrency(7);
     UIPurchasePageCurrency::UpdateCurrency(7.5);
-    EXPECT_EQ(text("/Play1"), "") << "a destroyed counter is no counter";
+    EXPECT_EQ(text("/Play1"), "2.5K") << "a destroyed counter is no counter";
     EXPECT_EQ(text("/Shop2"), "");
 }
 
