@@ -2,5 +2,8 @@
 add_executable(battle_bench ${CMAKE_CURRENT_LIST_DIR}/battle_bench.cpp)
 target_link_libraries(battle_bench PRIVATE battle_units battle_flow battle_board platform_physics
                                            platform_animation platform_tween platform_ui
-                                           platform_particles benchmark::benchmark
-                                           benchmark::benchmark_main)
+                                           platform_particles battle_screens twinplay_app
+                                           framework_services framework_utilities
+                                           benchmark::benchmark benchmark::benchmark_main)
+# The mixed-kind cases load the real content.
+target_compile_definitions(battle_bench PRIVATE TWINPLAY_CONTENT_DIR="${TWINPLAY_CONTENT_DIR}")

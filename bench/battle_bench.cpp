@@ -1,37 +1,53 @@
 // A battle of 30 sword units a side, built in code and run headless: the cost of one fixed step
 // in the thick of the fight, and a whole fight reported as simulated seconds per wall second.
+// Then the same two measures for 30 units a side of mixed kinds from the real content, loaded
+// into the battle scene, with arrows, spears and stones in flight.
 
+#include <app/platform_modules.h>
 #include <battle/flow/register_battle.h>
 #include <battle/flow/tavik_controller.h>
+#include <battle/flow/tavik_game_controller.h>
 #include <battle/flow/tavik_global_data.h>
 #include <battle/flow/tavik_level_controller.h>
 #include <battle/flow/tavik_level_view.h>
 #include <battle/flow/tavik_particle_controller.h>
 #include <battle/flow/tavik_player_controller.h>
+#include <battle/screens/register_battle_screens.h>
 #include <battle/units/melee_handlers.h>
+#include <battle/units/projectile_views.h>
 #include <battle/units/tavik_attack_handler.h>
 #include <battle/units/tavik_common_view.h>
 #include <battle/units/tavik_health_handler.h>
 #include <battle/units/tavik_player_view.h>
 #include <battle/units/tavik_score_handler.h>
+#include <framework/services/framework_services.h>
+#include <framework/utilities/utilities.h>
 #include <platform/animation/animation_system.h>
+#include <platform/audio/audio_output.h>
+#include <platform/content/content_library.h>
 #include <platform/core/engine.h>
+#include <platform/core/process_statics.h>
 #include <platform/maths/random.h>
+#include <platform/maths/rotation.h>
 #include <platform/particles/particle_system.h>
 #include <platform/particles/particles.h>
 #include <platform/physics/collider.h>
 #include <platform/physics/physics_system.h>
 #include <platform/physics/rigidbody.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/services/app_settings.h>
 #include <platform/tween/tween_system.h>
 #include <platform/ui/graphic.h>
 #include <platform/ui/ui.h>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -213,5 +229,191 @@ void BM_WholeBattle(benchmark::State& state) {
     state.counters["survivors"] = static_cast<double>(survivors);
 }
 BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
+
+// Six kinds by column, three of them ranged, in the generation both armies share.
+constexpr std::array<std::string_view, 6> kMixedKinds = {"shield", "archar", "sword",
+                                                         "spear",  "bomb",   "stone"};
+constexpr int32_t kMixedGeneration = 1;
+constexpr int32_t kBattleScene = 0;
+
+// The battle scene of a fresh run on a stored fifth level with an empty board; its level army
+// is replaced by the benchmark's.
+struct ContentBattle {
+    tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
+    std::unique_ptr<tp::Engine> engine;
+    battle::TavikPlayerController* players = nullptr;
+};
+
+tp::GameObject* addContentUnit(tp::Engine& world, std::string_view kind, tp::GameObject* holder,
+                               tp::Vec3 position, bool player) {
+    const tp::TemplateRef ref{"BattleUnit_" + std::string(kind) + "_" +
+                              std::to_string(kMixedGeneration)};
+    tp::GameObject* unit = world.instantiate(ref, holder);
+    if (!unit)
+        return nullptr;
+    unit->transform().setPosition(position);
+    if (!player)
+        unit->transform().setRotation(tp::eulerToQuat({0, 180, 0}));
+    return unit;
+}
+
+std::unique_ptr<ContentBattle> buildContentBattle(tp::ContentLibrary& content) {
+    tp::ProcessStatics::resetAll();
+    tp::seedProcessRandom(7);
+    auto b = std::make_unique<ContentBattle>();
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_TUTORIAL_KEY, 6);
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_KEY, 4);
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_NO_KEY, 5);
+    b->prefs.setInt(battle::TavikPlayerController::kStartMarkerKey, 1);
+    b->engine = std::make_unique<tp::Engine>(b->prefs, &content);
+    tp::Engine& world = *b->engine;
+    tp::installPlatformModules(world, nullptr);
+    world.loadSceneNow(kBattleScene);
+    world.runFrame(kStep);
+
+    battle::TavikController* hub = battle::TavikController::get();
+    battle::TavikLevelController* level = hub ? hub->levelController.get() : nullptr;
+    battle::TavikLevelView* view = level ? level->currentLevelView.get() : nullptr;
+    auto* game = hub ? hub->gameObject().getComponent<battle::TavikGameController>() : nullptr;
+    if (!view || !game || !hub->playerController)
+        return nullptr;
+    b->players = hub->playerController.get();
+    for (const auto& unit : view->opponentList)
+        if (unit)
+            world.destroy(&unit->gameObject());
+    view->opponentList.clear();
+
+    tp::GameObject* playerHolder = b->players->mainPlayerHolder.get();
+    tp::GameObject* opponentHolder = view->OpponentHolder.get();
+    for (int32_t i = 0; i < kUnitsPerSide; ++i) {
+        const std::string_view kind = kMixedKinds[static_cast<size_t>(i) % kMixedKinds.size()];
+        const float x = -10 + static_cast<float>(i % kColumns) * 2.5f;
+        const float row = static_cast<float>(i / kColumns) * 2.0f;
+        tp::GameObject* mine = addContentUnit(world, kind, playerHolder, {x, 0, -4 - row}, true);
+        tp::GameObject* theirs =
+            addContentUnit(world, kind, opponentHolder, {x, 0, 14 + row}, false);
+        auto* mineView = mine ? mine->getComponent<battle::TavikCommonView>() : nullptr;
+        auto* theirView = theirs ? theirs->getComponent<battle::TavikCommonView>() : nullptr;
+        if (!mineView || !theirView)
+            return nullptr;
+        theirView->isThisMainPlayer = false;
+        b->players->PlayerArmy().emplace_back(mineView);
+        view->opponentList.emplace_back(theirView);
+    }
+    world.runFrame(kStep);
+    // As the Play button does: the gameplay page starts the fight.
+    game->DoPlay();
+    world.runFrame(kStep);
+    return b;
+}
+
+int32_t projectilesInFlight(const tp::Engine& world) {
+    int32_t count = 0;
+    std::vector<const tp::GameObject*> open;
+    for (const tp::GameObject* root : world.roots())
+        open.push_back(root);
+    while (!open.empty()) {
+        const tp::GameObject* object = open.back();
+        open.pop_back();
+        if (!object->activeInHierarchy())
+            continue;
+        for (const auto& component : object->components())
+            if (const auto* shot = dynamic_cast<const battle::ProjectileView*>(component.get());
+                shot && shot->isShoot && !shot->isHit)
+                ++count;
+        for (size_t i = 0; i < object->childCount(); ++i)
+            open.push_back(object->child(i));
+    }
+    return count;
+}
+
+void registerContentBattle() {
+    // The ad service reads its key from the deployment settings, as the application does.
+    tp::setAppSettings(
+        tp::AppSettings::fromFile(std::filesystem::path(TWINPLAY_CONTENT_DIR) / "settings.json"));
+    tp::registerPlatformModules();
+    framework::registerFrameworkUtilities();
+    framework::registerFrameworkServices();
+    battle::registerBattleScreens();
+}
+
+// Frames until the fight is over or the cap; the simulated seconds.
+float runFight(tp::Engine& world) {
+    float t = 0;
+    while (!battle::TavikGlobalData::isBattleOver && t < kFightCap) {
+        world.runFrame(kStep);
+        t += kStep;
+    }
+    return t;
+}
+
+// Into the thick of it: the armies close in, then frames until the first shots fly.
+void warmUp(tp::Engine& world) {
+    constexpr int32_t kCloseIn = 150;
+    constexpr int32_t kMostFrames = 600;
+    for (int32_t i = 0; i < kCloseIn; ++i)
+        world.runFrame(kStep);
+    for (int32_t i = 0; i < kMostFrames && !battle::TavikGlobalData::isBattleOver &&
+                        projectilesInFlight(world) == 0;
+         ++i)
+        world.runFrame(kStep);
+}
+
+void BM_MixedContentBattleFixedStep(benchmark::State& state) {
+    registerContentBattle();
+    tp::ContentLibrary content(TWINPLAY_CONTENT_DIR);
+    auto b = buildContentBattle(content);
+    if (!b) {
+        state.SkipWithError("the battle scene has no hub, level or unit templates");
+        return;
+    }
+    warmUp(*b->engine);
+    const int32_t flying = projectilesInFlight(*b->engine);
+    const auto units =
+        static_cast<double>(b->players->PlayerArmy().size() + b->players->OpponentArmy().size());
+    for (auto _ : state) {
+        if (battle::TavikGlobalData::isBattleOver) {
+            state.PauseTiming();
+            b.reset();
+            b = buildContentBattle(content);
+            if (!b) {
+                state.SkipWithError("the battle scene could not be built again");
+                return;
+            }
+            warmUp(*b->engine);
+            state.ResumeTiming();
+        }
+        b->engine->runFrame(kStep);
+    }
+    state.counters["units"] = units;
+    state.counters["projectiles"] = flying;
+}
+BENCHMARK(BM_MixedContentBattleFixedStep)->Unit(benchmark::kMicrosecond);
+
+void BM_MixedContentWholeBattle(benchmark::State& state) {
+    registerContentBattle();
+    tp::ContentLibrary content(TWINPLAY_CONTENT_DIR);
+    double simulated = 0;
+    int64_t survivors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto b = buildContentBattle(content);
+        if (!b) {
+            state.SkipWithError("the battle scene has no hub, level or unit templates");
+            return;
+        }
+        state.ResumeTiming();
+        simulated += runFight(*b->engine);
+        state.PauseTiming();
+        survivors = static_cast<int64_t>(b->players->PlayerArmy().size() +
+                                         b->players->OpponentArmy().size());
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s_per_s"] =
+        benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["survivors"] = static_cast<double>(survivors);
+}
+BENCHMARK(BM_MixedContentWholeBattle)->Unit(benchmark::kMillisecond);
 
 } // namespace
