@@ -25,15 +25,56 @@ Camera::~Camera() {
         locatorEngine_->removeScreenLocator(*this);
 }
 
-Camera* Camera::main() {
-    Engine* engine = Engine::currentOrNull();
-    if (!engine)
-        return nullptr;
-    for (GameObject* object : engine->findAllWithTag("MainCamera"))
+namespace {
+
+// The lookup walks the whole tree and every world-space canvas asks for it every frame, so the
+// answer is kept until a frame passes, a camera is switched on or off, or a tag changes.
+struct MainCameraCache {
+    const Engine* engine = nullptr;
+    uint64_t frame = 0;
+    uint64_t tagChanges = 0;
+    uint64_t cameraChanges = 0;
+    Handle<Camera> camera;
+    bool found = false;
+    bool valid = false;
+};
+
+MainCameraCache& mainCameraCache() {
+    static MainCameraCache cache;
+    return cache;
+}
+
+uint64_t& cameraChanges() {
+    static uint64_t changes = 0;
+    return changes;
+}
+
+Camera* findMainCamera(Engine& engine) {
+    for (GameObject* object : engine.findAllWithTag("MainCamera"))
         for (Camera* camera : object->getComponents<Camera>())
             if (camera->isActiveAndEnabled())
                 return camera;
     return nullptr;
+}
+
+} // namespace
+
+Camera* Camera::main() {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine)
+        return nullptr;
+    MainCameraCache& cache = mainCameraCache();
+    const uint64_t frame = engine->time().frameCount;
+    const bool fresh = cache.valid && cache.engine == engine && cache.frame == frame &&
+                       cache.tagChanges == GameObject::tagChanges() &&
+                       cache.cameraChanges == cameraChanges();
+    // A destroyed camera is absent at once, before its onDisable at the end of the frame.
+    if (fresh && (!cache.found || cache.camera))
+        return cache.camera.get();
+    Camera* camera = findMainCamera(*engine);
+    cache = {engine, frame, GameObject::tagChanges(), cameraChanges(), camera, camera != nullptr,
+             true};
+    return camera;
 }
 
 float Camera::screenWidth() const {
@@ -102,6 +143,7 @@ std::optional<Vec2> Camera::screenPointOf(const GameObject& object) const {
 }
 
 void Camera::onEnable() {
+    ++cameraChanges();
     Engine& e = engine();
     if (locatorEngine_)
         return;
@@ -110,6 +152,7 @@ void Camera::onEnable() {
 }
 
 void Camera::onDisable() {
+    ++cameraChanges();
     if (!locatorEngine_)
         return;
     locatorEngine_->removeScreenLocator(*this);

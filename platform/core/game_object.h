@@ -25,7 +25,12 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag) {
+        tag_ = std::move(tag);
+        ++tagChanges_;
+    }
+    // Counts every tag change of the process, so a lookup by tag may be cached until the next.
+    static uint64_t tagChanges() { return tagChanges_; }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int32_t layer() const { return layer_; }
     void setLayer(int32_t layer);
@@ -88,6 +93,7 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    static inline uint64_t tagChanges_ = 0;
     int32_t layer_ = 0;
     bool activeSelf_ = true;
     bool keptAcrossLoads_ = false;

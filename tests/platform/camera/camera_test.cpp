@@ -108,6 +108,16 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera) {
     EXPECT_EQ(Camera::main(), &second);
     engine.destroy(&second.gameObject());
     EXPECT_EQ(Camera::main(), nullptr);
+
+    // Within one frame the answer is kept, yet every change that decides it is seen at once.
+    first.setEnabled(true);
+    EXPECT_EQ(Camera::main(), &first);
+    first.gameObject().setTag("Untagged");
+    EXPECT_EQ(Camera::main(), nullptr);
+    first.gameObject().setTag("MainCamera");
+    EXPECT_EQ(Camera::main(), &first);
+    first.gameObject().setActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
 }
 
 TEST_F(CameraTest, LocatesWorldObjectsWhileItLives) {
