@@ -1,7 +1,5 @@
 #include <battle/board/board_hooks.h>
 #include <battle/flow/register_battle.h>
-#include <battle/flow/tavik_controller.h>
-#include <battle/flow/tavik_level_view.h>
 #include <platform/camera/camera.h>
 #include <platform/core/process_statics.h>
 #include <platform/input/collider_pointer.h>
@@ -11,25 +9,14 @@
 #include <platform/ui/ui.h>
 
 #include <tests/battle/board/board_test_fixture.h>
+#include <tests/battle/support/board_content.h>
+#include <tests/battle/support/frames.h>
+#include <tests/battle/support/hub_scene.h>
+#include <tests/battle/support/stored_progress.h>
 
 namespace battle::test {
 
 namespace {
-
-constexpr int32_t kTutorialDone = 6;
-
-std::string unitTemplate(const std::string& unitID, int32_t generation) {
-    const std::string name = "BattleUnit_" + unitID + "_" + std::to_string(generation);
-    return R"({"name": ")" + name + R"(", "layer": 8, "components": [
-        {"type": "TavikCommonView",
-         "thisUnitData": {"unitID": ")" +
-           unitID + R"(", "unitCurrentGeneration": )" + std::to_string(generation) + R"(}},
-        {"type": "TavikAttackHandler"},
-        {"type": "TavikInputHandler", "raycastPosition": "RaycastPoint", "layerMask": [9]},
-        {"type": "CapsuleCollider", "center": [0, 1, 0]},
-        {"type": "BoxCollider", "center": [0, 1, 0], "size": [2, 2, 2]}],
-      "children": [{"name": "RaycastPoint", "transform": {"position": [0, 2, 0]}}]})";
-}
 
 std::string cellObject(int32_t index) {
     return R"({"name": ")" + std::string(kCellName[index]) +
@@ -83,18 +70,16 @@ void BoardTest::load(const BoardContent& content) {
         folder.write(std::string("materials/") + material + ".json", R"({"color": "#808080"})");
     for (int32_t g = 0; g <= kSwordTopGeneration; ++g)
         folder.write("templates/BattleUnit_sword_" + std::to_string(g) + ".json",
-                     unitTemplate("sword", g));
+                     boardUnitTemplate("BattleUnit_sword_" + std::to_string(g), "sword", g, false));
     for (int32_t g = 0; g <= 1; ++g)
-        folder.write("templates/BattleUnit_archar_" + std::to_string(g) + ".json",
-                     unitTemplate("archar", g));
+        folder.write(
+            "templates/BattleUnit_archar_" + std::to_string(g) + ".json",
+            boardUnitTemplate("BattleUnit_archar_" + std::to_string(g), "archar", g, false));
     std::string cells;
     for (int32_t i = 0; i < kCellCount; ++i)
         cells += (i ? ", " : "") + cellObject(i);
     folder.write("templates/Grid.json", R"({"name": "Grid", "children": [)" + cells + "]}");
-    folder.write("templates/Env.json", R"({"name": "Env"})");
-    folder.write("templates/Level0.json", R"({"name": "Level0",
-        "components": [{"type": "TavikLevelView", "PlayPositionHolder": "PlayPosition"}],
-        "children": [{"name": "Inner"}, {"name": "PlayPosition"}]})");
+    writeBareLevel(folder);
     folder.writeScene(R"(
       {"name": "BattleHub", "components": [
         {"type": "TavikController", "margeController": "/BattleHub",
@@ -113,9 +98,7 @@ void BoardTest::load(const BoardContent& content) {
       )" + canvas(content));
 
     // A finished tutorial, so the first load of the run keeps the store.
-    prefs.setInt(TavikLevelController::LEVEL_KEY, 0);
-    prefs.setInt(TavikLevelController::LEVEL_NO_KEY, 1);
-    prefs.setInt(TavikLevelController::LEVEL_TUTORIAL_KEY, kTutorialDone);
+    storeProgress(prefs, 1);
     library = std::make_unique<tp::ContentLibrary>(folder.root());
     reload();
 }
@@ -133,8 +116,7 @@ void BoardTest::reload() {
 }
 
 void BoardTest::frames(int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        engine->runFrame(kFrame);
+    runFrames(*engine, kFrame, count);
 }
 
 void BoardTest::seconds(float s) {
@@ -142,19 +124,15 @@ void BoardTest::seconds(float s) {
 }
 
 TavikGridView& BoardTest::cell(int32_t index) const {
-    TavikLevelView* view = level().currentLevelView.get();
-    if (!view || static_cast<size_t>(index) >= view->gridList.size() ||
-        !view->gridList[static_cast<size_t>(index)])
-        throw std::runtime_error("no cell " + std::to_string(index));
-    return *view->gridList[static_cast<size_t>(index)];
+    return boardCell(level(), index);
 }
 
 TavikPlayerController& BoardTest::players() const {
-    return *TavikController::get()->playerController;
+    return hubPlayers();
 }
 
 TavikLevelController& BoardTest::level() const {
-    return *TavikController::get()->levelController;
+    return hubLevel();
 }
 
 std::vector<TavikCommonView*> BoardTest::army() const {

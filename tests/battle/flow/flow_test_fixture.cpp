@@ -11,6 +11,8 @@
 #include <platform/tween/tween_system.h>
 
 #include <tests/battle/flow/flow_test_fixture.h>
+#include <tests/battle/support/frames.h>
+#include <tests/battle/support/hub_scene.h>
 
 namespace battle::test {
 
@@ -161,16 +163,15 @@ void FlowTest::reloadScene() {
 }
 
 void FlowTest::frames(int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        engine_->runFrame(kFrame);
+    runFrames(*engine_, kFrame, count);
 }
 
 TavikLevelController& FlowTest::level() const {
-    return *TavikController::get()->levelController;
+    return hubLevel();
 }
 
 TavikPlayerController& FlowTest::players() const {
-    return *TavikController::get()->playerController;
+    return hubPlayers();
 }
 
 TavikLevelView& FlowTest::view() const {

@@ -17,6 +17,8 @@
 #include <platform/ui/ui.h>
 
 #include <tests/battle/screens/result_page_fixture.h>
+#include <tests/battle/support/frames.h>
+#include <tests/battle/support/hub_scene.h>
 
 namespace battle::test {
 
@@ -132,12 +134,11 @@ TavikUIGameOver& ResultPageTest::showResultPage(const FinishedFight& fight) {
 }
 
 void ResultPageTest::frames(int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        engine->runFrame(kFrame);
+    runFrames(*engine, kFrame, count);
 }
 
 TavikLevelController& ResultPageTest::level() const {
-    return *TavikController::get()->levelController;
+    return hubLevel();
 }
 
 TavikUiSpinner& ResultPageTest::spinner() const {

@@ -7,6 +7,7 @@
 #include <platform/ui/ui.h>
 
 #include <tests/battle/screens/screens_test_fixture.h>
+#include <tests/battle/support/frames.h>
 
 #include <utility>
 
@@ -182,8 +183,7 @@ void ScreensTest::load(const std::string& extraRoots) {
 }
 
 void ScreensTest::frames(int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        engine->runFrame(kFrame);
+    runFrames(*engine, kFrame, count);
 }
 
 tp::GameObject* ScreensTest::at(const std::string& path) const {

@@ -1,8 +1,6 @@
 #include <battle/board/board_hooks.h>
 #include <battle/board/tavik_input_handler.h>
 #include <battle/flow/battle_screens.h>
-#include <battle/flow/tavik_controller.h>
-#include <battle/flow/tavik_level_view.h>
 #include <battle/screens/register_battle_screens.h>
 #include <battle/screens/tavik_ui_button.h>
 #include <framework/services/framework_services.h>
@@ -23,6 +21,10 @@
 #include <platform/ui/ui.h>
 
 #include <tests/battle/screens/shop_test_fixture.h>
+#include <tests/battle/support/board_content.h>
+#include <tests/battle/support/frames.h>
+#include <tests/battle/support/hub_scene.h>
+#include <tests/battle/support/stored_progress.h>
 
 #include <stdexcept>
 
@@ -36,19 +38,6 @@ std::string quoted(const std::string& text) {
 
 std::string cellName(int32_t index) {
     return "Quad (" + std::to_string(index) + ")";
-}
-
-std::string unitTemplate(const std::string& unitID, int32_t generation) {
-    return R"({"name": "Unit_)" + unitID + "_" + std::to_string(generation) +
-           R"(", "layer": 8, "components": [
-        {"type": "TavikCommonView", "isThisMainPlayer": true,
-         "thisUnitData": {"unitID": ")" +
-           unitID + R"(", "unitCurrentGeneration": )" + std::to_string(generation) + R"(}},
-        {"type": "TavikAttackHandler"},
-        {"type": "TavikInputHandler", "raycastPosition": "RaycastPoint", "layerMask": [9]},
-        {"type": "CapsuleCollider", "center": [0, 1, 0]},
-        {"type": "BoxCollider", "center": [0, 1, 0], "size": [2, 2, 2]}],
-      "children": [{"name": "RaycastPoint", "transform": {"position": [0, 2, 0]}}]})";
 }
 
 std::string generations(const std::string& unitID, int32_t top) {
@@ -150,9 +139,7 @@ ShopTest::~ShopTest() {
 }
 
 void ShopTest::storeLevel(int32_t levelNo, int32_t tutorialStep) {
-    prefs.setInt(TavikLevelController::LEVEL_KEY, 0);
-    prefs.setInt(TavikLevelController::LEVEL_NO_KEY, levelNo);
-    prefs.setInt(TavikLevelController::LEVEL_TUTORIAL_KEY, tutorialStep);
+    storeProgress(prefs, levelNo, tutorialStep);
 }
 
 void ShopTest::storeCoins(double amount) {
@@ -174,18 +161,15 @@ void ShopTest::storeUnits(const std::vector<StoredUnit>& units) {
 void ShopTest::load() {
     for (int32_t g = 0; g <= kSwordTop; ++g)
         folder.write("templates/Unit_sword_" + std::to_string(g) + ".json",
-                     unitTemplate("sword", g));
+                     boardUnitTemplate("Unit_sword_" + std::to_string(g), "sword", g, true));
     for (int32_t g = 0; g <= kArcherTop; ++g) {
         folder.write("templates/Unit_archar_" + std::to_string(g) + ".json",
-                     unitTemplate("archar", g));
+                     boardUnitTemplate("Unit_archar_" + std::to_string(g), "archar", g, true));
         folder.write("templates/Unit_shield_" + std::to_string(g) + ".json",
-                     unitTemplate("shield", g));
+                     boardUnitTemplate("Unit_shield_" + std::to_string(g), "shield", g, true));
     }
     folder.write("templates/Grid.json", gridTemplate());
-    folder.write("templates/Env.json", R"({"name": "Env"})");
-    folder.write("templates/Level0.json", R"({"name": "Level0",
-        "components": [{"type": "TavikLevelView", "PlayPositionHolder": "PlayPosition"}],
-        "children": [{"name": "Inner"}, {"name": "PlayPosition"}]})");
+    writeBareLevel(folder);
     folder.write("animators/MenuHome.json", R"({"parameters": [
         {"name": "Home", "type": "trigger"}, {"name": "HideHomeSection", "type": "trigger"}],
       "defaultState": "idle", "states": [{"name": "idle", "length": 1.0, "loop": true}]})");
@@ -229,24 +213,19 @@ void ShopTest::reload() {
 }
 
 void ShopTest::frames(int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        engine->runFrame(kFrame);
+    runFrames(*engine, kFrame, count);
 }
 
 TavikGridView& ShopTest::cell(int32_t index) const {
-    TavikLevelView* view = level().currentLevelView.get();
-    if (!view || static_cast<size_t>(index) >= view->gridList.size() ||
-        !view->gridList[static_cast<size_t>(index)])
-        throw std::runtime_error("no cell " + std::to_string(index));
-    return *view->gridList[static_cast<size_t>(index)];
+    return boardCell(level(), index);
 }
 
 TavikPlayerController& ShopTest::players() const {
-    return *TavikController::get()->playerController;
+    return hubPlayers();
 }
 
 TavikLevelController& ShopTest::level() const {
-    return *TavikController::get()->levelController;
+    return hubLevel();
 }
 
 TavikUnitInfo& ShopTest::card(const std::string& unitID) const {

@@ -12,6 +12,7 @@
 #include <platform/prefs/preference_store.h>
 
 #include <gtest/gtest.h>
+#include <tests/battle/support/unit_parts.h>
 
 #include <cstdint>
 #include <functional>
@@ -61,7 +62,6 @@ protected:
     TavikLevelController& level() { return *level_; }
     TavikPlayerController& players() { return *players_; }
     tp::Engine& engine() { return *engine_; }
-    bool animBool(const TavikCommonView& unit, const char* name) const;
     // The coin texts of a unit's canvas that are showing, in pool order.
     std::vector<tp::Text*> shownCoinTexts(const TavikCommonView& unit) const;
 

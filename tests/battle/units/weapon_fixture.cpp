@@ -1,50 +1,30 @@
-#include <battle/flow/register_battle.h>
-#include <battle/flow/tavik_global_data.h>
 #include <battle/flow/tavik_particle_controller.h>
 #include <battle/units/stub_handlers.h>
 #include <battle/units/tavik_health_handler.h>
 #include <battle/units/tavik_player_view.h>
 #include <battle/units/tavik_score_handler.h>
 #include <platform/animation/animation_system.h>
-#include <platform/animation/animator.h>
-#include <platform/maths/random.h>
 #include <platform/particles/particle_system.h>
 #include <platform/particles/particles.h>
 #include <platform/physics/collider.h>
 #include <platform/physics/physics_system.h>
 #include <platform/physics/rigidbody.h>
 #include <platform/tween/tween_system.h>
-#include <platform/ui/ui.h>
 
+#include <tests/battle/support/fight_stage.h>
+#include <tests/battle/support/frames.h>
+#include <tests/battle/support/stored_progress.h>
+#include <tests/battle/support/unit_parts.h>
 #include <tests/battle/units/weapon_fixture.h>
 
 namespace battle::test {
 
 namespace {
 
-constexpr const char* kUnitBools[] = {"run", "attack", "jump", "block", "dead", "fall"};
-constexpr int32_t kTutorialDone = 6;
-
 std::string hitTemplate(const std::string& name) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "ParticleSystem",
         "duration": 0.05, "looping": false, "playOnAwake": false, "startLifetime": 0.05,
         "startRotation": 45}]})";
-}
-
-tp::AssetRef<tp::AnimatorController> unitAnimatorController() {
-    auto controller = std::make_shared<tp::AnimatorController>();
-    for (const char* name : kUnitBools) {
-        tp::AnimatorParameter p;
-        p.name = name;
-        p.hash = tp::Animator::stringToHash(name);
-        p.type = tp::AnimatorParameterType::Bool;
-        controller->parameters.push_back(p);
-    }
-    tp::AnimatorState idle;
-    idle.name = "Idle";
-    idle.loop = true;
-    controller->states.push_back(idle);
-    return {"BattleUnit", controller};
 }
 
 tp::ParticleSystem& quietParticle(tp::GameObject& object) {
@@ -184,13 +164,7 @@ bool isRanged(Kind kind) {
 }
 
 void WeaponTest::SetUp() {
-    tp::registerPhysics();
-    tp::registerUi();
-    tp::registerAnimation();
-    tp::registerParticles();
-    registerBattleGame();
-    TavikGlobalData::resetAll();
-    tp::seedProcessRandom(1);
+    startFightRun();
 
     folder.write("templates/HitPlayer.json", hitTemplate("HitPlayer"));
     folder.write("templates/HitOpponent.json", hitTemplate("HitOpponent"));
@@ -205,28 +179,23 @@ void WeaponTest::SetUp() {
     engine_->addSystem<tp::TweenSystem>();
     engine_->loadSceneNow(0);
 
-    tp::GameObject& hubObject = engine_->createObject("BattleHub");
-    hubObject.setActive(false);
-    hub_ = &hubObject.addComponent<TavikController>();
-    auto& level = hubObject.addComponent<TavikLevelController>();
-    players_ = &hubObject.addComponent<TavikPlayerController>();
-    auto& registry = hubObject.addComponent<TavikParticleController>();
-    const PlayerAndOpponentParticle sides{{"HitPlayer"}, {"HitOpponent"}};
-    for (PlayerAndOpponentParticle* slot :
-         {&registry.regularArcharGotHitParticle, &registry.spearManGotHitParticle,
-          &registry.spearManDoHitParticle, &registry.balloonShooterParticle,
-          &registry.rockThrowerParticle, &registry.poisionThrowerParticle,
-          &registry.clubberParticle, &registry.normalSwordParticle,
-          &registry.swordWithShieldParticle, &registry.swordWithShieldDefenceParticle,
-          &registry.berskerParticle, &registry.bombManParticle})
-        *slot = sides;
-    hub_->levelController = &level;
-    hub_->playerController = players_;
-    hub_->particleController = &registry;
-    tp::GameObject& levelObject = engine_->createObject("Level");
-    levelView_ = &levelObject.addComponent<TavikLevelView>();
-    hubObject.setActive(true);
-    level.currentLevelView = levelView_;
+    const FightHub built =
+        buildFightHub(*engine_, [](tp::GameObject& hubObject, TavikController& hub) {
+            auto& registry = hubObject.addComponent<TavikParticleController>();
+            const PlayerAndOpponentParticle sides{{"HitPlayer"}, {"HitOpponent"}};
+            for (PlayerAndOpponentParticle* slot :
+                 {&registry.regularArcharGotHitParticle, &registry.spearManGotHitParticle,
+                  &registry.spearManDoHitParticle, &registry.balloonShooterParticle,
+                  &registry.rockThrowerParticle, &registry.poisionThrowerParticle,
+                  &registry.clubberParticle, &registry.normalSwordParticle,
+                  &registry.swordWithShieldParticle, &registry.swordWithShieldDefenceParticle,
+                  &registry.berskerParticle, &registry.bombManParticle})
+                *slot = sides;
+            hub.particleController = &registry;
+        });
+    hub_ = built.hub;
+    players_ = built.players;
+    levelView_ = built.levelView;
     ASSERT_EQ(TavikController::get(), hub_);
 
     ground_ = &engine_->createObject("Ground");
@@ -237,19 +206,14 @@ void WeaponTest::SetUp() {
 
 void WeaponTest::TearDown() {
     engine_.reset();
-    TavikController::self = nullptr;
-    TavikGlobalData::resetAll();
+    endFightRun();
 }
 
 TavikCommonView& WeaponTest::addUnit(const WeaponUnit& setup) {
     tp::Engine& world = *engine_;
     tp::GameObject& root =
-        world.createObject(std::string(kindName(setup.kind)) + " " + std::to_string(unitCount_++));
-    root.setActive(false);
-    root.setLayer(ProjectileView::kUnitLayer);
-    root.transform().setPosition(setup.position);
-    if (!setup.player)
-        root.transform().setEulerAngles({0, 180, 0});
+        beginUnit(world, std::string(kindName(setup.kind)) + " " + std::to_string(unitCount_++),
+                  ProjectileView::kUnitLayer, setup.position, setup.player);
 
     auto& view = root.addComponent<TavikCommonView>();
     view.isThisMainPlayer = setup.player;
@@ -265,40 +229,19 @@ TavikCommonView& WeaponTest::addUnit(const WeaponUnit& setup) {
     score.mainPlayerHealthbarColor = {0, 1, 0, 1};
     score.opponentPlayerHealthbarColor = {1, 0, 0, 1};
     root.addComponent<TavikPlayerView>();
-    auto& body = root.addComponent<tp::Rigidbody>();
-    body.useGravity = false;
-    body.constraints = tp::kFreezeRotation;
-    auto& capsule = root.addComponent<tp::CapsuleCollider>();
-    capsule.center = {0, 1, 0};
+    addUnitBody(root);
+    addUnitModel(world, root, view);
 
-    tp::GameObject& model = world.createObject("Model", &root);
-    auto& animator = model.addComponent<tp::Animator>();
-    animator.controller = unitAnimatorController();
-    view.anim = &animator;
-    tp::GameObject& aim = world.createObject("AttackPoint", &root);
-    aim.transform().setLocalPosition({0, 1, 0});
-    view.attackPoint = &aim;
-
-    root.setActive(true);
-    if (setup.player)
-        players_->PlayerArmy().emplace_back(&view);
-    else
-        levelView_->opponentList.emplace_back(&view);
+    enlistUnit(view, setup.player, *players_, *levelView_);
     return view;
 }
 
 void WeaponTest::frames(int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        engine_->runFrame(kFrame);
+    runFrames(*engine_, kFrame, count);
 }
 
 void WeaponTest::refreshTargets() {
-    for (const UnitList* army : {&players_->OpponentArmy(), &players_->PlayerArmy()}) {
-        const UnitList units = *army;
-        for (const auto& unit : units)
-            if (unit && unit->playerView)
-                unit->playerView->UpdateOpponentList();
-    }
+    refreshTargetLists(*players_);
 }
 
 MeleeWeaponHandler* WeaponTest::melee(const TavikCommonView& unit) {
@@ -313,10 +256,6 @@ void WeaponTest::attack(TavikCommonView& attacker, TavikCommonView& target, floa
     TavikAttackHandler& fight = loop(attacker);
     fight.isShooting = true;
     fight.ShootNow(&target, wait);
-}
-
-bool WeaponTest::animBool(const TavikCommonView& unit, const char* name) const {
-    return unit.anim && unit.anim->getBool(name);
 }
 
 } // namespace battle::test

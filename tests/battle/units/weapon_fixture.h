@@ -14,6 +14,7 @@
 #include <platform/prefs/preference_store.h>
 
 #include <gtest/gtest.h>
+#include <tests/battle/support/unit_parts.h>
 #include <tests/support/temp_content_folder.h>
 
 #include <cstdint>
@@ -84,7 +85,6 @@ protected:
     static TavikAttackHandler& loop(const TavikCommonView& unit) { return *unit.attackHandler; }
     // Starts one attack as the fight loop does, with the default wait unless told.
     void attack(TavikCommonView& attacker, TavikCommonView& target, float wait = 1.0f);
-    bool animBool(const TavikCommonView& unit, const char* name) const;
 
     tp::Engine& engine() { return *engine_; }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <battle/flow/tavik_level_view.h>
+#include <battle/flow/tavik_player_controller.h>
+#include <battle/units/tavik_common_view.h>
+#include <platform/core/engine.h>
+#include <platform/core/game_object.h>
+
+#include <cstdint>
+#include <string>
+
+namespace tp {
+class Animator;
+}
+
+namespace battle::test {
+
+// Pieces of a unit built in code, for fixtures that pick their own weapon and extras.
+
+// An inactive root on `layer` at `position`; an opponent faces the player's side.
+tp::GameObject& beginUnit(tp::Engine& world, const std::string& name, int32_t layer,
+                          tp::Vec3 position, bool player);
+// A rotation-locked body without gravity and the capsule it stands in.
+void addUnitBody(tp::GameObject& root);
+// The child model whose animator has the unit's bools ("run", "attack", "jump", "block",
+// "dead", "fall"), and the point attacks aim from; both linked to the view.
+tp::Animator& addUnitModel(tp::Engine& world, tp::GameObject& root, TavikCommonView& view);
+// Wakes the unit and puts it in the army of its side.
+void enlistUnit(TavikCommonView& view, bool player, TavikPlayerController& players,
+                TavikLevelView& levelView);
+
+bool animBool(const TavikCommonView& unit, const char* name);
+
+} // namespace battle::test
