@@ -24,8 +24,7 @@ constexpr int32_t kTutorialStepMerge = 5;
 constexpr const char* kTutorialFrontCell = "Quad (12)";
 
 const margeGen* catalogueEntry(const std::string& unitID) {
-    TavikController* hub = TavikController::get();
-    TavikMargeController* catalogue = hub ? hub->margeController.get() : nullptr;
+    TavikMargeController* catalogue = TavikController::catalogue();
     return catalogue ? catalogue->GetThisUnit(unitID) : nullptr;
 }
 
@@ -67,8 +66,7 @@ void TavikGridView::start() {
         return;
     const std::string unitID = prefs.getString(idKey());
     const int32_t generation = prefs.getInt(genKey(), 0);
-    TavikController* hub = TavikController::get();
-    TavikPlayerController* players = hub ? hub->playerController.get() : nullptr;
+    TavikPlayerController* players = TavikController::players();
     if (!players) {
         tp::logError(tp::describeOwner(this) + ": no player controller to restore \"" + unitID +
                      "\"");
@@ -169,8 +167,7 @@ TavikGridView* TavikGridView::DoMarge(TavikCommonView* unit) {
         BoardHooks::runShowMergeUI(kind, generation + 1);
 
     const margeGen* entry = catalogueEntry(kind);
-    TavikController* hub = TavikController::get();
-    TavikPlayerController* players = hub ? hub->playerController.get() : nullptr;
+    TavikPlayerController* players = TavikController::players();
     if (!entry || !players) {
         tp::logError(tp::describeOwner(this) + ": no catalogue entry or player controller for \"" +
                      kind + "\"");

@@ -121,8 +121,7 @@ void TavikInputHandler::initializeGridPos() {
 }
 
 bool TavikInputHandler::fightStarted() const {
-    TavikController* hub = TavikController::get();
-    TavikLevelController* level = hub ? hub->levelController.get() : nullptr;
+    TavikLevelController* level = TavikController::level();
     return level && level->startFight;
 }
 

@@ -97,8 +97,7 @@ void TavikLevelController::InstantiateLevel() {
         tp::logError("TavikLevelController: no environment for type " + std::to_string(env));
 
     view->opponentList.clear();
-    TavikController* hub = TavikController::get();
-    const TavikMargeController* catalogue = hub ? hub->margeController.get() : nullptr;
+    const TavikMargeController* catalogue = TavikController::catalogue();
     if (!catalogue)
         tp::logError("TavikLevelController: no unit catalogue to build the opponents from");
     const auto settings = view->opponentSettingList;

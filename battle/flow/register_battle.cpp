@@ -28,11 +28,6 @@ namespace battle {
 
 namespace {
 
-TavikGameController* hubGame() {
-    TavikController* hub = TavikController::get();
-    return hub ? hub->gameController.get() : nullptr;
-}
-
 void resetFlowStatics() {
     TavikController::self = nullptr;
     TavikGlobalData::resetAll();
@@ -44,11 +39,11 @@ framework::BattleHooks backKeyHooks() {
     hooks.isRevivePending = [] { return TavikGlobalData::isRevivePending; };
     hooks.isInFight = [] { return TavikGlobalData::isInFight; };
     hooks.doRevive = [] {
-        if (TavikGameController* game = hubGame())
+        if (TavikGameController* game = TavikController::game())
             game->DoRevive();
     };
     hooks.doPause = [] {
-        if (TavikGameController* game = hubGame())
+        if (TavikGameController* game = TavikController::game())
             game->DoPause();
     };
     return hooks;

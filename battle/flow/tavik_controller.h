@@ -32,6 +32,23 @@ public:
 
     // The live hub, or nullptr (a destroyed hub counts as none).
     static TavikController* get() { return self.get(); }
+
+    // The live hub's controllers; nullptr without a live hub or that controller.
+    static TavikGameController* game() { return part(&TavikController::gameController); }
+    static TavikCameraController* camera() { return part(&TavikController::cameraController); }
+    static TavikLevelController* level() { return part(&TavikController::levelController); }
+    static TavikPlayerController* players() { return part(&TavikController::playerController); }
+    static TavikMargeController* catalogue() { return part(&TavikController::margeController); }
+    static TavikParticleController* particles() {
+        return part(&TavikController::particleController);
+    }
+
+private:
+    template <class T>
+    static T* part(tp::Handle<T> TavikController::*member) {
+        TavikController* hub = get();
+        return hub ? (hub->*member).get() : nullptr;
+    }
 };
 
 } // namespace battle

@@ -27,11 +27,6 @@ constexpr float kLossDelay = 1.5f;
 // The kinds whose shop cards exist from the first run.
 constexpr const char* kStarterUnits[] = {"archar", "sword"};
 
-TavikPlayerController* hubPlayers() {
-    TavikController* hub = TavikController::get();
-    return hub ? hub->playerController.get() : nullptr;
-}
-
 void rebuildTargets(const UnitList& army) {
     const UnitList units = army; // a rebuild must not see the list change under it
     for (const auto& unit : units) {
@@ -116,7 +111,7 @@ int32_t TavikLevelController::GetCurrentLevelNo() const {
 }
 
 void TavikLevelController::DoStartFight() {
-    if (TavikPlayerController* players = hubPlayers()) {
+    if (TavikPlayerController* players = TavikController::players()) {
         rebuildTargets(players->OpponentArmy());
         rebuildTargets(players->PlayerArmy());
     } else {
@@ -132,7 +127,7 @@ void TavikLevelController::DoStartFight() {
 void TavikLevelController::CheckForGameOver() {
     if (TavikGlobalData::isBattleOver)
         return;
-    TavikPlayerController* players = hubPlayers();
+    TavikPlayerController* players = TavikController::players();
     if (!players) {
         tp::logError("TavikLevelController: no player controller to check the fight");
         return;
@@ -159,8 +154,7 @@ tp::Sequence TavikLevelController::WaitAndLevelFinish(bool success, float second
 
 void TavikLevelController::LevelFinished() {
     lastLevelIndexWas = GetCurrentLevelNo();
-    TavikController* hub = TavikController::get();
-    if (TavikGameController* game = hub ? hub->gameController.get() : nullptr)
+    if (TavikGameController* game = TavikController::game())
         game->DoGameOver();
     else
         tp::logError("TavikLevelController: no game controller to finish the level");

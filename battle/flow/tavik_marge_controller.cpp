@@ -32,8 +32,7 @@ const margeGen* TavikMargeController::GetThisUnit(const std::string& unitID) con
 }
 
 int32_t TavikMargeController::GetUnitPriceIncrementDelta(const std::string& /*unitID*/) const {
-    TavikController* hub = TavikController::get();
-    const TavikLevelController* level = hub ? hub->levelController.get() : nullptr;
+    const TavikLevelController* level = TavikController::level();
     const int32_t levelNo = level ? level->GetCurrentLevelNo()
                                   : engine().prefs().getInt(TavikLevelController::LEVEL_NO_KEY, 0);
     const std::vector<int32_t>& chart =

@@ -33,8 +33,7 @@ void removeFirst(UnitList& list, const TavikCommonView* unit) {
 
 // The catalogue template of a kind at a generation; nullptr (logged) when there is none.
 const tp::TemplateRef* unitTemplate(const std::string& unitID, int32_t generation) {
-    TavikController* hub = TavikController::get();
-    const TavikMargeController* catalogue = hub ? hub->margeController.get() : nullptr;
+    const TavikMargeController* catalogue = TavikController::catalogue();
     const margeGen* entry = catalogue ? catalogue->GetThisUnit(unitID) : nullptr;
     if (!entry) {
         tp::logError("battle: no catalogue entry for unit \"" + unitID + "\"");
@@ -82,8 +81,7 @@ void TavikPlayerController::start() {
             mainPlayerCommonView.push_back(view);
         }
     }
-    TavikController* hub = TavikController::get();
-    TavikLevelController* level = hub ? hub->levelController.get() : nullptr;
+    TavikLevelController* level = TavikController::level();
     opponentSource_ = level ? level->currentLevelView : nullptr;
     if (!opponentSource_)
         tp::logError("TavikPlayerController: no built level to take the opponents from");
@@ -149,8 +147,7 @@ void TavikPlayerController::EnableAllMainPlayersCollider() {
 }
 
 bool TavikPlayerController::SpawnMainPlayer(const std::string& unitID) {
-    TavikController* hub = TavikController::get();
-    TavikLevelController* level = hub ? hub->levelController.get() : nullptr;
+    TavikLevelController* level = TavikController::level();
     TavikLevelView* view = level ? level->currentLevelView.get() : nullptr;
     if (!view || !view->GetAnEmptyGrid())
         return false;

@@ -36,15 +36,13 @@ constexpr size_t kTutorialSwordCell = 13;
 constexpr std::array<const char*, 2> kUpgradeKinds{"sword", "archar"};
 
 TavikLevelView* builtLevel() {
-    TavikController* hub = TavikController::get();
-    TavikLevelController* level = hub ? hub->levelController.get() : nullptr;
+    TavikLevelController* level = TavikController::level();
     return level ? level->currentLevelView.get() : nullptr;
 }
 
 // The kind's highest generation, or -1 without a catalogue entry.
 int32_t highestGeneration(const std::string& unitID) {
-    TavikController* hub = TavikController::get();
-    const TavikMargeController* catalogue = hub ? hub->margeController.get() : nullptr;
+    const TavikMargeController* catalogue = TavikController::catalogue();
     const margeGen* entry = catalogue ? catalogue->GetThisUnit(unitID) : nullptr;
     return entry ? entry->highestGeneration() : -1;
 }

@@ -24,15 +24,6 @@ namespace battle {
 
 namespace {
 
-TavikController* hub() {
-    return TavikController::get();
-}
-
-TavikGameController* hubGame() {
-    TavikController* battleHub = hub();
-    return battleHub ? battleHub->gameController.get() : nullptr;
-}
-
 UI* navigator() {
     return UI::Instance.get();
 }
@@ -97,8 +88,7 @@ void TavikUIButton::playClickSound() {
 
 void TavikUIButton::AddUnit(tp::GameObject* card) {
     TavikUnitInfo* info = card ? card->getComponent<TavikUnitInfo>() : nullptr;
-    TavikController* battleHub = hub();
-    TavikPlayerController* players = battleHub ? battleHub->playerController.get() : nullptr;
+    TavikPlayerController* players = TavikController::players();
     if (!info || !players) {
         tp::logError(tp::describeOwner(this) + ": no shop card or player controller to buy from");
         return;
@@ -109,17 +99,17 @@ void TavikUIButton::AddUnit(tp::GameObject* card) {
 void TavikUIButton::Play() {
     if (TavikGlobalData::isInFight || TavikGlobalData::isBattleOver)
         return;
-    if (TavikGameController* game = hubGame())
+    if (TavikGameController* game = TavikController::game())
         game->DoPlay();
 }
 
 void TavikUIButton::Replay() {
-    if (TavikGameController* game = hubGame())
+    if (TavikGameController* game = TavikController::game())
         game->DoReplay();
 }
 
 void TavikUIButton::Revive() {
-    if (TavikGameController* game = hubGame())
+    if (TavikGameController* game = TavikController::game())
         game->DoRevive();
 }
 

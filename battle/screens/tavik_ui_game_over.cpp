@@ -83,8 +83,7 @@ tp::Sequence TavikUIGameOver::WaitAndShowGameOver() {
 }
 
 void TavikUIGameOver::ShowGameOverMenu() {
-    TavikController* hub = TavikController::get();
-    TavikLevelController* level = hub ? hub->levelController.get() : nullptr;
+    TavikLevelController* level = TavikController::level();
     if (!level) {
         tp::logError("battle: the result page finds no level controller; nothing is paid");
         return;

@@ -32,11 +32,6 @@ void setActive(const ObjectRef& object, bool on) {
         shown->setActive(on);
 }
 
-TavikLevelController* hubLevel() {
-    TavikController* hub = TavikController::get();
-    return hub ? hub->levelController.get() : nullptr;
-}
-
 } // namespace
 
 void TavikUIMenu::describe(tp::TypeDecl<TavikUIMenu>& d) {
@@ -117,7 +112,7 @@ int32_t TavikUIMenu::currentSlot(int32_t levelNo) {
 }
 
 void TavikUIMenu::showLevelLabel() {
-    const TavikLevelController* level = hubLevel();
+    const TavikLevelController* level = TavikController::level();
     if (!level || !currentLevel) {
         tp::logError(tp::describeOwner(this) + ": no level controller or level label");
         return;
@@ -127,7 +122,7 @@ void TavikUIMenu::showLevelLabel() {
 }
 
 void TavikUIMenu::showArenaPictures() {
-    const TavikLevelController* level = hubLevel();
+    const TavikLevelController* level = TavikController::level();
     if (!level)
         return;
     const int32_t count = static_cast<int32_t>(level->levels.size());
@@ -144,7 +139,7 @@ void TavikUIMenu::showArenaPictures() {
 }
 
 void TavikUIMenu::showLevelIndicator() {
-    const TavikLevelController* level = hubLevel();
+    const TavikLevelController* level = TavikController::level();
     if (!level)
         return;
     const int32_t current = currentSlot(level->GetCurrentLevelNo());

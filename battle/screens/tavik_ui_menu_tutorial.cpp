@@ -45,19 +45,13 @@ void setActive(const ObjectRef& object, bool on) {
         shown->setActive(on);
 }
 
-TavikPlayerController* hubPlayers() {
-    TavikController* hub = TavikController::get();
-    return hub ? hub->playerController.get() : nullptr;
-}
-
 TavikLevelView* builtLevel() {
-    TavikController* hub = TavikController::get();
-    TavikLevelController* level = hub ? hub->levelController.get() : nullptr;
+    TavikLevelController* level = TavikController::level();
     return level ? level->currentLevelView.get() : nullptr;
 }
 
 TavikCommonView* armyEntry(size_t index) {
-    TavikPlayerController* players = hubPlayers();
+    TavikPlayerController* players = TavikController::players();
     if (!players || index >= players->PlayerArmy().size()) {
         tp::logError("TavikUIMenu: the tutorial finds no army entry " + std::to_string(index));
         return nullptr;
@@ -75,7 +69,7 @@ TavikGridView* cellAt(size_t index) {
 }
 
 TavikCommonView* lastArmyEntry() {
-    TavikPlayerController* players = hubPlayers();
+    TavikPlayerController* players = TavikController::players();
     if (!players || players->PlayerArmy().empty()) {
         tp::logError("TavikUIMenu: the tutorial finds no bought unit");
         return nullptr;
@@ -106,7 +100,7 @@ tp::Sequence TavikUIMenu::WaitAndCheckForTutorial() {
     co_await tp::EndOfFrame{};
 
     showTutorialAnim(true);
-    if (TavikPlayerController* players = hubPlayers())
+    if (TavikPlayerController* players = TavikController::players())
         for (const auto& entry : players->PlayerArmy())
             if (TavikCommonView* unit = entry.get())
                 if (TavikInputHandler* input = unit->inputHandler.get())

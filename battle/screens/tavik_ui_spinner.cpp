@@ -13,17 +13,12 @@ namespace battle {
 
 namespace {
 
-TavikLevelController* levelController() {
-    TavikController* hub = TavikController::get();
-    return hub ? hub->levelController.get() : nullptr;
-}
-
 // Captures the amount, not the wheel: the ad service holds the action past the scene.
 framework::RewardAction wheelReward(int32_t amount) {
     return [amount] {
         framework::StoreManager::GiveProduct(framework::StoreManager::DEFAULT_VIRTUAL_CURENCY,
                                              amount);
-        if (TavikLevelController* level = levelController())
+        if (TavikLevelController* level = TavikController::level())
             BattleScreens::current().sendMilestoneEvent(level->GetCurrentLevelNo());
         reloadBattleScene();
     };
@@ -53,7 +48,7 @@ void TavikUiSpinner::update() {
 }
 
 bool TavikUiSpinner::refreshBonus() {
-    TavikLevelController* level = levelController();
+    TavikLevelController* level = TavikController::level();
     if (!level)
         return false;
     bonusAmount_ = wheelBonusAmount(coinMulti, level->currentLevelCoinCounter);

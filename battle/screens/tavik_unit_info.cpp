@@ -25,13 +25,8 @@ namespace {
 constexpr int32_t kTutorialStepBuyArcher = 2;
 constexpr double kTutorialPrice = 2;
 
-TavikLevelController* hubLevel() {
-    TavikController* hub = TavikController::get();
-    return hub ? hub->levelController.get() : nullptr;
-}
-
 int32_t currentLevelNo() {
-    if (const TavikLevelController* level = hubLevel())
+    if (const TavikLevelController* level = TavikController::level())
         return level->GetCurrentLevelNo();
     return tp::Engine::current().prefs().getInt(TavikLevelController::LEVEL_NO_KEY, 0);
 }
@@ -93,8 +88,7 @@ void TavikUnitInfo::InitializeUnit() {
 
 void TavikUnitInfo::UpdatePrice() {
     const double owned = framework::StoreManager::GetBalance(unitID);
-    TavikController* hub = TavikController::get();
-    const TavikMargeController* catalogue = hub ? hub->margeController.get() : nullptr;
+    const TavikMargeController* catalogue = TavikController::catalogue();
     const int32_t step = catalogue ? catalogue->GetUnitPriceIncrementDelta(unitID) : -1;
     const int32_t base = GetBasePrice();
     if (base == -1 || step == -1) {
@@ -135,7 +129,7 @@ void TavikUnitInfo::IsRewardADCountDownFinish() {
 }
 
 int32_t TavikUnitInfo::GetBasePrice() const {
-    const TavikLevelController* level = hubLevel();
+    const TavikLevelController* level = TavikController::level();
     if (!level)
         return -1;
     const std::vector<int32_t>& chart = level->unitBasePriceChart;
@@ -146,8 +140,7 @@ int32_t TavikUnitInfo::GetBasePrice() const {
 }
 
 void TavikUnitInfo::GetUnitFree(TavikGridView& cell, int32_t generation) {
-    TavikController* hub = TavikController::get();
-    TavikPlayerController* players = hub ? hub->playerController.get() : nullptr;
+    TavikPlayerController* players = TavikController::players();
     if (!players) {
         tp::logError(tp::describeOwner(this) + ": no player controller for the rewarded unit");
         return;

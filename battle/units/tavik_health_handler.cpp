@@ -154,8 +154,7 @@ void TavikHealthHandler::ReduceHealth(float damage, TavikCommonView* attacker) {
     if (target->isThisMainPlayer)
         return;
 
-    TavikController* hub = TavikController::get();
-    TavikLevelController* level = hub ? hub->levelController.get() : nullptr;
+    TavikLevelController* level = TavikController::level();
     if (!level) {
         tp::logError("no level controller to pay the coins of a hit");
         return;

@@ -60,8 +60,8 @@ void TavikScoreHandler::update() {
             canvas->setActive(false);
         return;
     }
-    TavikController* hub = TavikController::get();
-    if (hub && hub->levelController && hub->levelController->startFight && !canvas->activeSelf())
+    const TavikLevelController* level = TavikController::level();
+    if (level && level->startFight && !canvas->activeSelf())
         canvas->setActive(true);
     // One world heading whatever way the unit faces.
     const tp::Vec3 angles = canvas->transform().eulerAngles();

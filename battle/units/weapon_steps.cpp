@@ -28,8 +28,7 @@ tp::GameObject* copyRegistryParticle(tp::Engine& engine,
                                      PlayerAndOpponentParticle TavikParticleController::*slot,
                                      bool isPlayer, tp::GameObject* parent,
                                      const tp::Component* requester) {
-    TavikController* hub = TavikController::get();
-    TavikParticleController* registry = hub ? hub->particleController.get() : nullptr;
+    TavikParticleController* registry = TavikController::particles();
     if (!registry) {
         tp::logError(tp::describeOwner(requester) + ": no particle registry; no hit particle");
         return nullptr;
