@@ -654,9 +654,10 @@ void gameController::creatNextStack() {
         tutorialStackNum = first ? 1 : 2;
         food = first ? 0 : 1;
         set = normalFoodSet();
-        // The tutorial swings the other way round from play, as the game always did.
+        // Swung the other way round from play, a tutorial stack would stop on the far side of
+        // the pivot, away from the bear, and the tutorial could never be finished.
         direction = side > 0.5f;
-        speed = direction ? -30.0f : 30.0f;
+        speed = direction ? 30.0f : -30.0f;
     } else {
         if (levelRowIndex < 0 || levelRowIndex >= static_cast<int32_t>(currentGameLevel.size())) {
             tp::logError("gameController: no level row " + std::to_string(levelRowIndex));
