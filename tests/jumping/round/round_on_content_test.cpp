@@ -69,8 +69,23 @@ protected:
             engine.runFrame(kFrame);
     }
 
+    // Runs until a stack other than previous is spawned and has swung to within the distance
+    // from the centre line where a tap lands on it; none after 8 s.
+    ObjectRef nextStackNear(const ObjectRef& previous) {
+        ObjectRef next;
+        for (int32_t i = 0; i < 60 * 8 && !next; ++i) {
+            engine.runFrame(kFrame);
+            if (hub->gameStack && !(hub->gameStack == previous))
+                next = hub->gameStack;
+        }
+        for (int32_t i = 0; next && std::fabs(next->transform().position().x) > kTapX && i < 60 * 8;
+             ++i)
+            engine.runFrame(kFrame);
+        return next;
+    }
+
     static constexpr float kFrame = 1.0f / 60;
-    static constexpr float kTutorialTapX = 1.5f;
+    static constexpr float kTapX = 1.5f;
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
     tp::ContentLibrary content{JUMPING_CONTENT_DIR};
     tp::Engine engine{prefs, &content};
@@ -92,17 +107,9 @@ TEST_F(RoundOnContent, TheFirstRunTutorialIsPlayedToItsEnd) {
     const tp::Vec2 sky{540, 300};
     ObjectRef previous;
     for (int32_t taps = 1; taps <= 2; ++taps) {
-        ObjectRef next;
-        for (int32_t i = 0; i < 60 * 8 && !next; ++i) {
-            engine.runFrame(kFrame);
-            if (hub->gameStack && !(hub->gameStack == previous))
-                next = hub->gameStack;
-        }
+        ObjectRef next = nextStackNear(previous);
         previous = next;
         ASSERT_TRUE(next) << "the tutorial brought no stack for " << taps << " taps";
-        int32_t guard = 0;
-        while (std::fabs(next->transform().position().x) > kTutorialTapX && ++guard < 60 * 8)
-            engine.runFrame(kFrame);
         press(sky);
         if (taps == 2) {
             seconds(0.25f);
@@ -138,17 +145,9 @@ TEST_F(RoundOnContent, TimedTapsLandOnEachStackAndAMissedOneKills) {
     const tp::Vec2 sky{540, 300};
     ObjectRef previous;
     for (int32_t landing = 1; landing <= 3; ++landing) {
-        ObjectRef next;
-        for (int32_t i = 0; i < 60 * 8 && !next; ++i) {
-            engine.runFrame(kFrame);
-            if (hub->gameStack && !(hub->gameStack == previous))
-                next = hub->gameStack;
-        }
+        ObjectRef next = nextStackNear(previous);
         previous = next;
         ASSERT_TRUE(next) << "landing " << landing;
-        int32_t guard = 0;
-        while (std::fabs(next->transform().position().x) > 1.5f && ++guard < 60 * 8)
-            engine.runFrame(kFrame);
         press(sky);
         waitForRest(*next);
         seconds(1.2f);
