@@ -24,7 +24,9 @@ GlContext::GlContext(SDL_Window* window) : window_(window) {
     SDL_GL_MakeCurrent(window_, context_);
 }
 
-GlContext::~GlContext() { SDL_GL_DeleteContext(context_); }
+GlContext::~GlContext() {
+    SDL_GL_DeleteContext(context_);
+}
 
 int32_t GlContext::drawableWidth() const {
     int w = 0, h = 0;
@@ -38,9 +40,13 @@ int32_t GlContext::drawableHeight() const {
     return h;
 }
 
-void GlContext::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+void GlContext::makeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
 
-void GlContext::swap() { SDL_GL_SwapWindow(window_); }
+void GlContext::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 std::string GlContext::description() const {
     auto text = [](GLenum name) {
@@ -57,8 +63,8 @@ OffscreenGl::OffscreenGl(int32_t width, int32_t height) : width_(width), height_
         ownsVideo_ = true;
     }
     GlContext::requestCoreProfile();
-    window_ = SDL_CreateWindow("twinplay", 0, 0, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    window_ =
+        SDL_CreateWindow("twinplay", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window_) {
         const std::string error = SDL_GetError();
         if (ownsVideo_)

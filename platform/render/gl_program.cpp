@@ -1,8 +1,8 @@
 #include <platform/render/gl_program.h>
 
 #include <epoxy/gl.h>
-#include <glm/gtc/type_ptr.hpp>
 
+#include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <vector>
 
@@ -69,14 +69,24 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource,
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(program_); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(program_);
+}
 
-void GlProgram::use() const { glUseProgram(program_); }
+void GlProgram::use() const {
+    glUseProgram(program_);
+}
 
-int32_t GlProgram::uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int32_t GlProgram::uniform(const char* name) const {
+    return glGetUniformLocation(program_, name);
+}
 
-void GlProgram::set(const char* name, float value) const { glUniform1f(uniform(name), value); }
-void GlProgram::set(const char* name, int32_t value) const { glUniform1i(uniform(name), value); }
+void GlProgram::set(const char* name, float value) const {
+    glUniform1f(uniform(name), value);
+}
+void GlProgram::set(const char* name, int32_t value) const {
+    glUniform1i(uniform(name), value);
+}
 void GlProgram::set(const char* name, Vec2 value) const {
     glUniform2fv(uniform(name), 1, glm::value_ptr(value));
 }

@@ -12,7 +12,8 @@ namespace tp {
 class GlProgram {
 public:
     // Throws std::runtime_error with the compiler's or linker's log and the program's name.
-    GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    GlProgram(std::string_view name, std::string_view vertexSource,
+              std::string_view fragmentSource);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

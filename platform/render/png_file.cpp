@@ -11,8 +11,8 @@ namespace tp {
 bool writePng(const std::filesystem::path& file, const RgbaImage& image) {
     if (image.width <= 0 || image.height <= 0)
         return false;
-    return stbi_write_png(file.string().c_str(), image.width, image.height, 4,
-                          image.pixels.data(), image.width * 4) != 0;
+    return stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.pixels.data(),
+                          image.width * 4) != 0;
 }
 
 RgbaImage readPng(const std::filesystem::path& file) {

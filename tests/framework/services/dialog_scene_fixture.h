@@ -3,7 +3,6 @@
 // The battle scene's navigation and dialogs from navigation_content/, loaded into an engine
 // stepped by frames of exactly 1/64 s.
 
-#include <platform/services/application_quit.h>
 #include <framework/services/battle_hooks.h>
 #include <framework/services/framework_services.h>
 #include <framework/services/incentive_pop_up.h>
@@ -17,6 +16,7 @@
 #include <platform/core/process_statics.h>
 #include <platform/core/transform.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/services/application_quit.h>
 #include <platform/ui/canvas.h>
 #include <platform/ui/graphic.h>
 #include <platform/ui/ui.h>
