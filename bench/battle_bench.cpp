@@ -154,6 +154,8 @@ std::unique_ptr<Battle> buildBattle() {
     tp::installAnimation(*b->engine);
     b->engine->addSystem<tp::TweenSystem>();
 
+    // The hub has no level list: its level build logs "no levels to build" and builds nothing,
+    // and the units below are the whole battle.
     tp::GameObject& hubObject = b->engine->createObject("BattleHub");
     hubObject.setActive(false);
     auto& hub = hubObject.addComponent<battle::TavikController>();

@@ -33,6 +33,8 @@ void BM_ScriptedJumpingRound(benchmark::State& state) {
         tp::seedProcessRandom(7);
         auto prefs = tp::PreferenceStore::inMemory();
         prefs.setInt("QisFirstTourialFinished", 1);
+        // Today's daily reward window would open over Play on a fresh store.
+        prefs.setInt("TumboingFreshDayOpenReward", 1);
         tp::Engine engine(prefs, &content);
         tp::installPlatformModules(engine, nullptr);
         engine.input().setScreenSize(1080, 1920);
@@ -56,6 +58,9 @@ void BM_ScriptedJumpingRound(benchmark::State& state) {
         frames += kRoundFrames;
         score = hub->currentScore;
     }
+    // A round whose taps land nothing ends at the first stack and measures an idle scene.
+    if (score == 0)
+        state.SkipWithError("the scripted taps landed nothing: the round's timing has changed");
     state.counters["frames_per_s"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["score"] = score;
