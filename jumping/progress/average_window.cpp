@@ -1,4 +1,5 @@
 #include <jumping/progress/average_window.h>
+#include <platform/maths/saturating.h>
 
 #include <cmath>
 
@@ -6,7 +7,7 @@ namespace jumping {
 
 std::optional<RoundAverages> addRoundToAverage(AverageWindow& window, int32_t score, float height) {
     std::optional<RoundAverages> averages;
-    window.addTimes += 1;
+    window.addTimes = tp::addSaturating(window.addTimes, 1);
     if (window.addTimes > 5) {
         RoundAverages taken;
         taken.height = window.heightTotal / 6;
@@ -15,7 +16,7 @@ std::optional<RoundAverages> addRoundToAverage(AverageWindow& window, int32_t sc
         averages = taken;
         window = AverageWindow{};
     }
-    window.scoreTotal += score;
+    window.scoreTotal = tp::addSaturating(window.scoreTotal, score);
     window.heightTotal += height;
     return averages;
 }

@@ -1,4 +1,5 @@
 #include <jumping/progress/play_days.h>
+#include <platform/maths/saturating.h>
 
 namespace jumping {
 
@@ -10,7 +11,7 @@ PlayDaysChange playDaysAtStart(std::optional<tp::DateTime> lastOff, tp::DateTime
     if (tp::wholeDaysBetween(*lastOff, now) > 1) {
         change.playGameDays = 1;
     } else {
-        change.playGameDays = playGameDays + 1;
+        change.playGameDays = tp::addSaturating(playGameDays, 1);
         change.clearRewardShown = true;
     }
     return change;

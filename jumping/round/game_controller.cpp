@@ -366,7 +366,7 @@ void gameController::startPlayGame() {
     hideAllMainMenuUI();
     if (isFirstTourialFinished)
         showReady();
-    playGameTimes += 1;
+    addPoints(playGameTimes, 1);
 }
 
 void gameController::getCameraRateAngle() {

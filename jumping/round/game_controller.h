@@ -497,6 +497,8 @@ private:
     bool isQuitMenuShown = false;
     float timeScaleBeforeQuitMenu = 1;
     bool isStatisticsShown = false; // the round's end multiplier is counted once
+    // Until the hub has started, its gems and hearts are defaults, not what is stored.
+    bool isProgressLoaded = false;
     ObjectRef currentEnvironment;
     std::vector<int32_t> unlockedBearIndices;
     std::vector<int32_t> unlockedThemeIndices;

@@ -9,6 +9,7 @@
 #include <platform/core/engine.h>
 #include <platform/core/log.h>
 #include <platform/maths/random.h>
+#include <platform/maths/saturating.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/time/clock.h>
 #include <platform/time/ticks.h>
@@ -52,6 +53,7 @@ void gameController::loadHeighestScore() {
     auto& prefs = engine().prefs();
     currentGemNum = prefs.getInt("QcurrentGemNum2019", 0);
     currentHeartNum = prefs.getInt("QcurrentHeartNum2019", 0);
+    isProgressLoaded = true;
     playGameTimes = prefs.getInt("QplayGameTimes", 0);
     heighestScore = prefs.getInt("QHeighestScore", 0);
     levelFinishedNum = prefs.getInt("QlevelFinishedNum", 0);
@@ -250,6 +252,10 @@ void gameController::saveBearUnlock() {
 }
 
 void gameController::saveQuitProgress() {
+    // A pause or quit can come between a scene load and the hub's start (at launch, or on the
+    // frame after play again); saving then would overwrite the stored gems and hearts.
+    if (!isProgressLoaded)
+        return;
     saveCurrentTimeToString();
     engine().prefs().setInt("QplayGameDays", playGameDays);
 }
@@ -301,7 +307,7 @@ bool gameController::isFreshDay() const {
 
 void gameController::finiFreeGemsWatch() {
     const int32_t gems = freeGemsForDraw(tp::processRandom().value());
-    currentGemNum += gems;
+    currentGemNum = tp::addSaturating(currentGemNum, gems);
     setActive(gemsGetInforUI, true);
     setChildText(gemsGetInforUI, "diamondNum", "x" + std::to_string(gems));
     saveCurrGems();
@@ -367,7 +373,7 @@ void gameController::refreshDailyRewardUI() {
         if (prefs.getInt(key, 0) == 0) {
             prefs.setInt(key, 1);
             if (today.gems > 0) {
-                currentGemNum += today.gems;
+                currentGemNum = tp::addSaturating(currentGemNum, today.gems);
                 saveCurrGems();
             }
         }

@@ -4,6 +4,7 @@
 
 #include <jumping/round/bear_player_controller.h>
 #include <jumping/round/game_controller.h>
+#include <jumping/round/landing_rules.h>
 #include <jumping/round/stack_controller.h>
 #include <platform/animation/animator.h>
 #include <platform/audio/audio_source.h>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace jumping {
 
@@ -25,8 +27,13 @@ namespace {
 
 constexpr float kSavemeTick = 0.2f;
 
+// Toward zero, as a cast does, but a score times a multiplier past the int32 range stops at
+// its bounds instead of being undefined.
 int32_t wholePart(double value) {
-    return static_cast<int32_t>(value);
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int32_t>(std::clamp<double>(value, std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -400,7 +407,7 @@ void gameController::clickNoSavemeBtn() {
         const double score = static_cast<double>(currentScore);
         setChildText(gameOverStaticsUI, "Text/Score/ScoreNumberText",
                      std::to_string(wholePart(m * score)));
-        wholeScoles += wholePart((m - 1) * score);
+        addPoints(wholeScoles, wholePart((m - 1) * score));
         if (tp::GameObject* t = childOf(gameOverStaticsUI, total))
             if (auto* label = t->getComponent<tp::Text>()) {
                 label->color = tp::Color{0, 1, 0, 1};

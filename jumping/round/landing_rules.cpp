@@ -1,10 +1,10 @@
 #include <jumping/round/landing_rules.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>
+#include <platform/maths/saturating.h>
 #include <platform/physics/collider.h>
 
 #include <cmath>
-#include <limits>
 
 namespace jumping {
 
@@ -22,10 +22,7 @@ PerfectChain advancePerfectChain(PerfectChain chain) {
 }
 
 void addPoints(int32_t& counter, int64_t points) {
-    const int64_t sum = static_cast<int64_t>(counter) + points;
-    const int64_t lo = std::numeric_limits<int32_t>::min();
-    const int64_t hi = std::numeric_limits<int32_t>::max();
-    counter = static_cast<int32_t>(sum < lo ? lo : (sum > hi ? hi : sum));
+    counter = tp::addSaturating(counter, points);
 }
 
 bool landingFinishesLevel(int32_t finishedStacks, size_t rowCount, bool bearKilled) {

@@ -183,8 +183,8 @@ void stackController::landInNormalMode(playerController& bear) {
         const PerfectChain chain = advancePerfectChain({hub.perfectScore, hub.perfectTimesMax});
         hub.perfectScore = chain.perfectScore;
         hub.perfectTimesMax = chain.perfectTimesMax;
-        hub.perfectJumpTimes += 1;
-        hub.perfectJumpTimesOneRound += 1;
+        addPoints(hub.perfectJumpTimes, 1);
+        addPoints(hub.perfectJumpTimesOneRound, 1);
         int64_t points = static_cast<int64_t>(hub.perfectTimesMax) *
                          hub.currBonusStatus.bonusPerfectScoreTimes *
                          hub.currBonusStatus.bonusAllScoreTimes;
@@ -208,8 +208,8 @@ void stackController::landInNormalMode(playerController& bear) {
             breakChain(hub);
     }
 
-    hub.normalJumpTimes += 1;
-    hub.normalJumpTimesOneRound += 1;
+    addPoints(hub.normalJumpTimes, 1);
+    addPoints(hub.normalJumpTimesOneRound, 1);
     currStatus = StackStaus::TouchStop;
     leaveMovingStacks(hub);
 

@@ -51,5 +51,15 @@ TEST(AverageWindow, TheScoreAverageIsACeilingNotAnIntegerDivision) {
     }
 }
 
+// Totals read from a corrupt store stop at the int32 bounds instead of wrapping.
+TEST(AverageWindow, HugeStoredTotalsDoNotWrap) {
+    AverageWindow window{INT32_MAX, INT32_MAX - 1, 0};
+    EXPECT_TRUE(addRoundToAverage(window, 3, 1)); // the count is past five, so it averages
+    window = AverageWindow{2, INT32_MAX - 1, 0};
+    EXPECT_FALSE(addRoundToAverage(window, 3, 1));
+    EXPECT_EQ(window.scoreTotal, INT32_MAX);
+    EXPECT_EQ(window.addTimes, 3);
+}
+
 } // namespace
 } // namespace jumping

@@ -42,6 +42,9 @@ TEST(PlayDays, StreakAcrossDayBoundaries) {
         // A clock set back before the stamp earns nothing, on any date.
         {"clock moved back a day", "2026-12-31T08:00:00Z", "2026-12-30T08:00:00Z", 0, 4, 4, false},
         {"clock moved back a week", "2026-12-31T08:00:00Z", "2026-12-24T08:00:00Z", 0, 4, 4, false},
+        // A corrupt store's count does not wrap into a negative streak.
+        {"stored count at the int32 maximum", "2026-12-30T08:00:00Z", "2026-12-31T08:00:00Z", 0,
+         INT32_MAX, INT32_MAX, true},
     };
     for (const StreakCase& c : cases) {
         tp::ManualClock clock(0, c.offsetSeconds);

@@ -127,6 +127,27 @@ TEST_F(ProgressTest, APauseSavesTheStreakAsAQuitWould) {
     EXPECT_TRUE(shown(engine(), "Daily"));
 }
 
+// The desktop reads window events before a loaded scene's first frame, so a pause or quit can
+// reach a hub that has not started and holds no stored gems or hearts yet.
+TEST_F(ProgressTest, APauseOrQuitBeforeTheHubStartsKeepsTheStoredGemsAndHearts) {
+    loadWithWindows({{"QcurrentGemNum2019", 50},
+                     {"QcurrentHeartNum2019", 3},
+                     {"TumboingFreshDayOpenReward", 1}});
+    const std::string stamp = prefs.getString("jumpLastOffTime");
+    moveClock(60);
+    engine().loadSceneNow(0); // play again: the new hub starts with the next frame
+    engine().applicationPause(true);
+    engine().applicationQuit();
+    EXPECT_EQ(prefs.getInt("QcurrentGemNum2019", -1), 50);
+    EXPECT_EQ(prefs.getInt("QcurrentHeartNum2019", -1), 3);
+    EXPECT_EQ(prefs.getString("jumpLastOffTime"), stamp);
+
+    frames(1);
+    EXPECT_EQ(engine().find("GameManager")->getComponent<G>()->currentGemNum, 50);
+    engine().applicationPause(true); // once started, a pause saves as before
+    EXPECT_EQ(prefs.getString("jumpLastOffTime"), tp::encodeDate(tp::processClock().localNow()));
+}
+
 TEST_F(ProgressTest, TheDailyRewardOpensByItselfOnlyOnANewDayUpToDayThirty) {
     struct Case {
         int32_t rewardShown;
@@ -183,6 +204,13 @@ TEST_F(ProgressTest, EachDaysGemsArePaidOnceEver) {
     EXPECT_EQ(at(engine(), "Daily/rewardsGrp/day (2)/Biscuit")->getComponent<tp::Image>()->sprite,
               "whole");
     EXPECT_TRUE(shown(engine(), "Daily/rewardsGrp/day (2)/light"));
+
+    // Gems a corrupt store made huge stop at the maximum instead of wrapping negative.
+    prefs.deleteKey("TumboDailyReward1");
+    hub().currentGemNum = INT32_MAX - 2;
+    hub().playGameDays = 1;
+    hub().refreshDailyRewardUI();
+    EXPECT_EQ(prefs.getInt("QcurrentGemNum2019", -1), INT32_MAX);
 }
 
 TEST_F(ProgressTest, IndicatorsShowGemsAndHearts) {
