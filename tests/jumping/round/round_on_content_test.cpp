@@ -9,6 +9,9 @@
 #include <platform/audio/audio.h>
 #include <platform/content/content_library.h>
 #include <platform/core/engine.h>
+#include <platform/maths/random.h>
+#include <platform/maths/rotation.h>
+#include <platform/physics/collider.h>
 #include <platform/physics/physics_system.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/render/render.h>
@@ -26,6 +29,8 @@ namespace {
 class RoundOnContent : public ::testing::Test {
 protected:
     RoundOnContent() {
+        // The round draws from the process stream; seeded here, what ran before does not matter.
+        tp::seedProcessRandom(kSeed);
         registerJumpingRound();
         tp::registerAnimation();
         tp::registerAudio();
@@ -85,6 +90,7 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 60;
+    static constexpr uint64_t kSeed = 7;
     static constexpr float kTapX = 1.5f;
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
     tp::ContentLibrary content{JUMPING_CONTENT_DIR};
@@ -117,6 +123,8 @@ TEST_F(RoundOnContent, TheFirstRunTutorialIsPlayedToItsEnd) {
         }
         waitForRest(*next);
         seconds(1.2f);
+        // A tutorial death is revived for free, and the revive destroys the moving stacks.
+        ASSERT_TRUE(next) << "the stack for " << taps << " taps was lost with the bear";
         ASSERT_EQ(next->getComponent<stackController>()->currStatus,
                   stackController::StackStaus::TouchStop)
             << "the stack for " << taps << " taps stopped at " << next->transform().position().x
@@ -151,6 +159,7 @@ TEST_F(RoundOnContent, TimedTapsLandOnEachStackAndAMissedOneKills) {
         press(sky);
         waitForRest(*next);
         seconds(1.2f);
+        ASSERT_TRUE(next) << "landing " << landing << " lost its stack";
         auto* stack = next->getComponent<stackController>();
         EXPECT_EQ(stack->currStatus, stackController::StackStaus::TouchStop) << landing;
         EXPECT_EQ(hub->normalJumpTimes, landing);
@@ -162,6 +171,31 @@ TEST_F(RoundOnContent, TimedTapsLandOnEachStackAndAMissedOneKills) {
     seconds(8);
     EXPECT_TRUE(hub->isGameOver) << "the next stack came with no tap";
     EXPECT_TRUE(hub->AgainUI && hub->AgainUI->activeSelf()) << "the revive is offered";
+}
+
+// The second tap flips the bear head over heels about a local axis. Turned about its feet, the
+// body would swing down below them and into the taller food a quick double tap clears; each
+// bear turns about its middle, so no part of it drops below its feet.
+TEST_F(RoundOnContent, EveryBearFlipsAboutItsMiddle) {
+    for (const char* name :
+         {"JumpBearDefault", "JumpBearPanda", "JumpBearPolar", "JumpBearHoney"}) {
+        tp::GameObject* bear = engine.instantiate(tp::TemplateRef{name});
+        ASSERT_NE(bear, nullptr) << name;
+        tp::GameObject* torso = bear->find("torso");
+        tp::GameObject* foot = bear->find("foot");
+        ASSERT_TRUE(torso && foot) << name;
+        auto centreOf = [](tp::GameObject& part) {
+            return part.transform().transformPoint(part.getComponent<tp::BoxCollider>()->center);
+        };
+        const float torsoAtRest = centreOf(*torso).y;
+        const float feetAtRest = centreOf(*foot).y;
+        for (float degrees : {90.0f, 180.0f}) {
+            bear->transform().setRotation(tp::angleAxis(degrees, {1, 0, 0}));
+            EXPECT_NEAR(centreOf(*torso).y, torsoAtRest, 0.12f) << name << " at " << degrees;
+            EXPECT_GE(centreOf(*foot).y, feetAtRest - 0.01f) << name << " at " << degrees;
+        }
+        engine.destroy(bear);
+    }
 }
 
 } // namespace
