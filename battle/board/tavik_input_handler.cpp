@@ -181,12 +181,17 @@ void TavikInputHandler::onPointerUpOnCollider() {
     setFalling(false);
 
     const tp::Handle<TavikInputHandler> self(this);
-    tp::tween::move(transform(), positionInGrid_, kReturnSeconds)
-        .setEase(tp::Ease::Linear)
-        .onComplete([self] {
-            if (self)
-                self->settleAfterRelease();
-        });
+    returnTween_ = tp::tween::move(transform(), positionInGrid_, kReturnSeconds)
+                       .setEase(tp::Ease::Linear)
+                       .onComplete([self] {
+                           if (self)
+                               self->settleAfterRelease();
+                       });
+}
+
+void TavikInputHandler::finishReturn() {
+    if (returnTween_.isPlaying())
+        returnTween_.kill(true);
 }
 
 void TavikInputHandler::settleAfterRelease() {

@@ -9,6 +9,7 @@
 #include <platform/core/type_decl.h>
 #include <platform/input/collider_pointer.h>
 #include <platform/maths/types.h>
+#include <platform/tween/tween.h>
 
 namespace tp {
 class BoxCollider;
@@ -40,6 +41,9 @@ public:
     void onPointerUpOnCollider() override;
 
     tp::Vec3 gridPosition() const { return positionInGrid_; }
+    // Ends a released unit's way back to its cell now, settling or merging it, so that a
+    // purchase or the fight never finds its cell looking free or the board already gone.
+    void finishReturn();
 
 private:
     struct CellRay {
@@ -55,6 +59,7 @@ private:
     void settleAfterRelease();
 
     tp::Vec3 positionInGrid_{0};
+    tp::TweenHandle returnTween_;
     bool dragStarted_ = false;
     tp::Vec3 posCalculate_{0};
     tp::Handle<TavikGridView> lastGridView_;

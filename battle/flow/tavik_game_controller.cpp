@@ -1,6 +1,8 @@
 #include <battle/flow/battle_screens.h>
+#include <battle/flow/tavik_controller.h>
 #include <battle/flow/tavik_game_controller.h>
 #include <battle/flow/tavik_global_data.h>
+#include <battle/flow/tavik_player_controller.h>
 #include <framework/services/store_manager.h>
 #include <platform/core/engine.h>
 #include <platform/prefs/preference_store.h>
@@ -41,6 +43,8 @@ void TavikGameController::DoReset() {
 }
 
 void TavikGameController::DoPlay() {
+    if (TavikPlayerController* players = TavikController::players())
+        players->FinishPendingReturns();
     TavikGlobalData::isBattleOver = false;
     TavikGlobalData::flag15 = false;
     TavikGlobalData::isGameStarted = true;

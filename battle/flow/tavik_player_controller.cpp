@@ -146,6 +146,13 @@ void TavikPlayerController::EnableAllMainPlayersCollider() {
     }
 }
 
+void TavikPlayerController::FinishPendingReturns() {
+    for (const auto& entry : UnitList(mainPlayerCommonView))
+        if (TavikCommonView* unit = entry.get())
+            if (TavikInputHandler* input = unit->inputHandler.get())
+                input->finishReturn();
+}
+
 bool TavikPlayerController::SpawnMainPlayer(const std::string& unitID) {
     TavikLevelController* level = TavikController::level();
     TavikLevelView* view = level ? level->currentLevelView.get() : nullptr;

@@ -45,6 +45,9 @@ public:
     void RemoveThisDeadPlayerFromList(TavikCommonView* unit);
     void RemoveThisFromOpponentList(TavikCommonView* unit);
     void EnableAllMainPlayersCollider();
+    // Settles every released unit still on its way back to a cell (see
+    // TavikInputHandler::finishReturn); a merge among them changes the army.
+    void FinishPendingReturns();
     bool SpawnMainPlayer(const std::string& unitID);
 
     int32_t spawnGeneration = 0; // the shop's spawn generation

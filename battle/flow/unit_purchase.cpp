@@ -113,6 +113,7 @@ void TavikPlayerController::PurchaseThisUnit(TavikUnitInfo& card) {
         return;
     }
     const std::string unitID = card.unitID;
+    FinishPendingReturns();
     TavikGridView* cell = view->GetAnEmptyGrid();
     spawnGeneration =
         clampedGeneration(unitID, view->CurrentMaxCharacterLevel(unitID) - minMergeCharacterLevel);
