@@ -34,7 +34,8 @@ int32_t storedGeneration(const char* key) {
 
 // Slots 0..last inclusive, within the list.
 void unlockSlots(const std::vector<CardPanel>& slots, int32_t last) {
-    const int32_t end = std::min(last + 1, static_cast<int32_t>(slots.size()));
+    const auto end = static_cast<int32_t>(
+        std::min(static_cast<int64_t>(last) + 1, static_cast<int64_t>(slots.size())));
     for (int32_t i = 0; i < end; ++i) {
         setActive(slots[static_cast<size_t>(i)].unlockedCard, true);
         setActive(slots[static_cast<size_t>(i)].lockedCard, false);

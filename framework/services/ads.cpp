@@ -4,6 +4,7 @@
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>
 #include <platform/maths/random.h>
+#include <platform/maths/saturating.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/services/ad_network.h>
 #include <platform/services/app_settings.h>
@@ -25,8 +26,11 @@ tp::DateTime now() {
     return tp::processClock().localNow();
 }
 
+constexpr int32_t kShortestCountDown = 30;
+constexpr int32_t kLongestCountDown = 180;
+
 float drawCountDownTotal() {
-    return static_cast<float>(tp::processRandom().range(30, 180));
+    return static_cast<float>(tp::processRandom().range(kShortestCountDown, kLongestCountDown));
 }
 
 struct NotAvailableTexts {
@@ -146,7 +150,10 @@ void Ads::RewardCountDownInit() {
     rewardADCountDownRemainder = 0;
     isRewardADCountDown = true;
 
-    const double remainder = store().getFloat(kRemainderKey, 0);
+    // No cooldown is longer than the longest draw; a larger stored rest is corrupt and would
+    // keep videos away for good.
+    const double remainder =
+        std::clamp<double>(store().getFloat(kRemainderKey, 0), 0, kLongestCountDown);
     const tp::DateTime stamp = ReadTimestamp(kLastSeenKey, rewardADLastSeen);
     // A clock set back behind the stamp must not lengthen what was left.
     const double offline = std::max(tp::secondsBetween(stamp, now()), 0.0);
@@ -252,7 +259,7 @@ void Ads::RewardedVideoOnAdRewardedEvent() {
         }
     }
     isRewardADCountDown = false;
-    SetRewardADPlayCount(RewardADPlayCount() + 1);
+    SetRewardADPlayCount(tp::addSaturating(RewardADPlayCount(), 1));
 }
 
 void Ads::RewardedVideoOnAdClosedEvent() {

@@ -2,6 +2,7 @@
 #include <platform/text/number_text.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace framework {
 
@@ -9,14 +10,23 @@ std::string formatStoreValue(double value) {
     return tp::formatDouble(value);
 }
 
+namespace {
+
+// "nan" and "inf" parse, but no balance is either: a NaN swallows every later payment.
+std::optional<double> finite(std::optional<double> value) {
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+} // namespace
+
 std::optional<double> parseStoreValue(std::string_view text) {
     if (auto value = tp::parseDouble(text))
-        return value;
+        return finite(value);
     if (std::count(text.begin(), text.end(), ',') != 1 || text.find('.') != std::string_view::npos)
         return std::nullopt;
     std::string withPoint(text);
     std::replace(withPoint.begin(), withPoint.end(), ',', '.');
-    return tp::parseDouble(withPoint);
+    return finite(tp::parseDouble(withPoint));
 }
 
 } // namespace framework

@@ -111,6 +111,7 @@ TEST_F(GenerationCards, CollectionUnlocksEverySlotUpToTheStoredGeneration) {
         {0, 0, "ULLL", "ULLL"},  // a fresh store: generation 0 of both lines
         {1, 3, "UULL", "UUUU"},  // slot 2 too, although never presented
         {-1, 9, "LLLL", "UUUU"}, // out-of-range stored values do not reach past the list
+        {INT32_MAX, 2, "UUUU", "UUUL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.storedArcher) + " " + std::to_string(c.storedMelee));

@@ -389,6 +389,22 @@ TEST_F(AdsTest, AnInterruptedCooldownResumesAcrossARestart) {
     }
 }
 
+// Stored values a corrupt store can hold: a rest longer than any cooldown, a count at the
+// int32 maximum.
+TEST_F(AdsTest, CorruptStoredCooldownAndCountDoNotStopVideosForGood) {
+    prefs.setFloat(Ads::kRemainderKey, 1e30f);
+    prefs.setString(Ads::kLastSeenKey, tp::encodeDate(tp::processClock().localNow()));
+    app.start();
+    frame(0.0f);
+    EXPECT_FALSE(ads().isRewardADCountDown);
+    run(181);
+    EXPECT_TRUE(ads().isRewardADCountDown);
+
+    ads().SetRewardADPlayCount(INT32_MAX);
+    emit({tp::AdEventKind::Rewarded});
+    EXPECT_EQ(ads().RewardADPlayCount(), INT32_MAX);
+}
+
 TEST_F(AdsTest, AClockSetBackDoesNotLengthenTheCooldown) {
     prefs.setFloat(Ads::kRemainderKey, 100);
     clock->advanceSeconds(3600);

@@ -103,6 +103,10 @@ TEST(StoreValueText, ReadsPointDecimalsExponentsAndALoneDecimalComma) {
         {"abc", std::nullopt},
         {"", std::nullopt},
         {",", std::nullopt},
+        // Parsed by the number reader but no balance: a NaN would swallow every payment.
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"-inf", std::nullopt},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(parseStoreValue(text), expected) << '"' << text << '"';
