@@ -263,6 +263,10 @@ void gameController::saveQuitProgress() {
 void gameController::onApplicationPause(bool paused) {
     if (paused)
         saveQuitProgress();
+    else if (isProgressLoaded)
+        // The pause stamped the time; back on a later day, that day counts as a launch would
+        // count it, or the next pause would stamp it without counting it.
+        caculatePlayDays();
 }
 
 void gameController::onApplicationQuit() {

@@ -127,6 +127,25 @@ TEST_F(ProgressTest, APauseSavesTheStreakAsAQuitWould) {
     EXPECT_TRUE(shown(engine(), "Daily"));
 }
 
+// Backgrounded one evening and brought back the next morning, the game counts the new day as a
+// launch would, and the next launch that day finds it counted and the daily reward waiting.
+TEST_F(ProgressTest, ABackgroundedGameBroughtBackTheNextDayCountsThatDay) {
+    loadWithWindows({{"QplayGameDays", 3}});
+    ASSERT_EQ(hub().playGameDays, 3);
+    prefs.setInt("TumboingFreshDayOpenReward", 1); // today's window was shown
+    engine().applicationPause(true);
+    moveClock(86400);
+    engine().applicationPause(false);
+    EXPECT_EQ(hub().playGameDays, 4);
+    EXPECT_EQ(prefs.getInt("TumboingFreshDayOpenReward", -1), 0);
+    engine().applicationPause(true);
+
+    moveClock(3600);
+    reload();
+    EXPECT_EQ(hub().playGameDays, 4);
+    EXPECT_TRUE(shown(engine(), "Daily"));
+}
+
 // The desktop reads window events before a loaded scene's first frame, so a pause or quit can
 // reach a hub that has not started and holds no stored gems or hearts yet.
 TEST_F(ProgressTest, APauseOrQuitBeforeTheHubStartsKeepsTheStoredGemsAndHearts) {
