@@ -154,6 +154,7 @@ void Ads::RewardCountDownInit() {
     // keep videos away for good.
     const double remainder =
         std::clamp<double>(store().getFloat(kRemainderKey, 0), 0, kLongestCountDown);
+    isCountDownRead_ = true;
     const tp::DateTime stamp = ReadTimestamp(kLastSeenKey, rewardADLastSeen);
     // A clock set back behind the stamp must not lengthen what was left.
     const double offline = std::max(tp::secondsBetween(stamp, now()), 0.0);
@@ -311,7 +312,9 @@ void Ads::StepCountDown(float deltaTime) {
 }
 
 void Ads::SaveCountDown() {
-    if (Instance.get() != this)
+    // Before the start has read the stored cooldown there is nothing of ours to save, and a
+    // pause can come that early (the front end reads window events before the first frame).
+    if (Instance.get() != this || !isCountDownRead_)
         return;
     if (!isRewardADCountDown)
         store().setFloat(kRemainderKey, rewardADCountDownRemainder);

@@ -117,6 +117,7 @@ private:
     void RewardedVideoOnAdShowFailedEvent();
 
     std::string placement_;
+    bool isCountDownRead_ = false;
 };
 
 // The not-available dialog in the system language, through the registered dialog.

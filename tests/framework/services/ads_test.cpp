@@ -405,6 +405,17 @@ TEST_F(AdsTest, CorruptStoredCooldownAndCountDoNotStopVideosForGood) {
     EXPECT_EQ(ads().RewardADPlayCount(), INT32_MAX);
 }
 
+TEST_F(AdsTest, APauseBeforeTheFirstFrameKeepsTheStoredCooldown) {
+    prefs.setFloat(Ads::kRemainderKey, 100);
+    const std::string seen = tp::encodeDate(tp::processClock().localNow());
+    prefs.setString(Ads::kLastSeenKey, seen);
+    app.start();
+    clock->advanceSeconds(10);
+    engine().applicationPause(true);
+    EXPECT_EQ(prefs.getFloat(Ads::kRemainderKey, -1), 100.0f);
+    EXPECT_EQ(prefs.getString(Ads::kLastSeenKey), seen);
+}
+
 TEST_F(AdsTest, AClockSetBackDoesNotLengthenTheCooldown) {
     prefs.setFloat(Ads::kRemainderKey, 100);
     clock->advanceSeconds(3600);
