@@ -64,6 +64,10 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(p
         return;
     }
     file_ = std::move(opened.file);
+    for (const std::string& row : opened.skipped) {
+        std::cerr << "prefs: " << path_.string() << ": skipped " << oneLine(row)
+                  << "; it reads as unset until it is written again\n";
+    }
     for (auto& [key, value] : opened.entries) {
         values_.emplace(std::move(key), std::move(value));
     }

@@ -165,7 +165,7 @@ MaybeProblem checkPrefsColumns(sqlite3* db) {
 }
 
 // Reads the file without writing to it. Sets fresh for a file with no schema yet.
-MaybeProblem inspectSnapshot(sqlite3* db, bool& fresh,
+MaybeProblem inspectSnapshot(sqlite3* db, bool& fresh, std::vector<std::string>& skipped,
                              std::vector<SqlitePrefsFile::Entry>& entries) {
     int version = 0;
     MaybeProblem problem = eachRow(db, "PRAGMA user_version", [&](sqlite3_stmt* row) {
@@ -210,23 +210,29 @@ MaybeProblem inspectSnapshot(sqlite3* db, bool& fresh,
     if ((problem = checkPrefsColumns(db))) {
         return problem;
     }
+    // One bad row costs that key, not the whole store: the rest is read, the row stays in the
+    // file until the key is written again.
     return eachRow(db, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
         std::optional<Value> value = decodeValue(row);
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || !value) {
-            return MaybeProblem(unreadable("a row of the wrong type"));
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+            skipped.emplace_back("a row whose key is not text");
+        } else if (!value) {
+            skipped.push_back("\"" + columnText(row, 0) + "\" (its value does not match its type)");
+        } else {
+            entries.emplace_back(columnText(row, 0), std::move(*value));
         }
-        entries.emplace_back(columnText(row, 0), std::move(*value));
         return MaybeProblem();
     });
 }
 
 // One read transaction, so another process creating the schema meanwhile cannot make the
 // file look half made.
-MaybeProblem inspect(sqlite3* db, bool& fresh, std::vector<SqlitePrefsFile::Entry>& entries) {
+MaybeProblem inspect(sqlite3* db, bool& fresh, std::vector<std::string>& skipped,
+                     std::vector<SqlitePrefsFile::Entry>& entries) {
     if (MaybeProblem problem = execute(db, "BEGIN")) {
         return problem;
     }
-    MaybeProblem problem = inspectSnapshot(db, fresh, entries);
+    MaybeProblem problem = inspectSnapshot(db, fresh, skipped, entries);
     if (!sqlite3_get_autocommit(db)) {
         execute(db, "ROLLBACK");
     }
@@ -313,7 +319,7 @@ SqlitePrefsFile::OpenResult SqlitePrefsFile::open(const std::filesystem::path& p
 
     bool fresh = false;
     OpenResult result;
-    if (MaybeProblem problem = inspect(raw, fresh, result.entries)) {
+    if (MaybeProblem problem = inspect(raw, fresh, result.skipped, result.entries)) {
         return failed(std::move(*problem));
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

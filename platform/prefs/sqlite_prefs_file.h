@@ -29,6 +29,7 @@ public:
         OpenStatus status = OpenStatus::Unavailable;
         std::unique_ptr<SqlitePrefsFile> file; // set when Opened
         std::vector<Entry> entries;            // what the file holds, when Opened
+        std::vector<std::string> skipped;      // rows that could not be read, described
         std::string problem;                   // why, when not Opened
     };
     // Never writes into a file it reports as Unreadable, so it can be moved aside intact

@@ -106,21 +106,6 @@ const std::vector<BadFile>& badFiles() {
              writeWithRawSql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
                                    "PRAGMA user_version = 1;");
          }},
-        {"unknown type code",
-         [](const auto& file) {
-             writeRealStore(file, 3);
-             writeWithRawSql(file, "INSERT INTO prefs VALUES('odd', 7, 1)");
-         }},
-        {"int row holding text",
-         [](const auto& file) {
-             writeRealStore(file, 3);
-             writeWithRawSql(file, "INSERT INTO prefs VALUES('odd', 0, 'seven')");
-         }},
-        {"int row out of 32-bit range",
-         [](const auto& file) {
-             writeRealStore(file, 3);
-             writeWithRawSql(file, "INSERT INTO prefs VALUES('odd', 0, 4294967296)");
-         }},
         {"schema from a later version",
          [](const auto& file) {
              writeRealStore(file, 3);
@@ -168,6 +153,41 @@ TEST(CorruptStoreRecovery, IsMovedAsideIntactAndAFreshStoreWorks) {
         EXPECT_EQ(reopened.getInt("fresh"), 1);
         EXPECT_EQ(reopened.entries().size(), 1u);
         EXPECT_EQ(movedDatabases(dir.path()).size(), 1u);
+    }
+}
+
+// A row the store cannot read costs that key only: the rest of the store is read, the row is
+// named, nothing is moved aside, and writing the key again replaces the row.
+TEST(CorruptStoreRecovery, AnUnreadableRowIsSkippedAndNamed) {
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"unknown type code", "INSERT INTO prefs VALUES('odd', 7, 1)"},
+        {"int row holding text", "INSERT INTO prefs VALUES('odd', 0, 'seven')"},
+        {"int row out of 32-bit range", "INSERT INTO prefs VALUES('odd', 0, 4294967296)"},
+    };
+    for (const auto& [name, sql] : rows) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const auto file = dir.path() / "prefs.sqlite";
+        writeRealStore(file, 3);
+        writeWithRawSql(file, sql);
+
+        ::testing::internal::CaptureStderr();
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.entries().size(), 3u);
+            EXPECT_FALSE(store.hasKey("odd"));
+            store.setInt("odd", 5);
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr(file.string()));
+        EXPECT_THAT(said, HasSubstr("\"odd\""));
+        EXPECT_EQ(movedDatabases(dir.path()).size(), 0u);
+
+        ::testing::internal::CaptureStderr();
+        const PreferenceStore reopened(file);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(reopened.getInt("odd"), 5);
+        EXPECT_EQ(reopened.entries().size(), 4u);
     }
 }
 
