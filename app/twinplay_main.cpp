@@ -312,6 +312,11 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
     } catch (const SettingsError& e) {
         std::cerr << "twinplay: broken settings: " << e.what() << '\n';
         return 2;
+    } catch (const std::exception& e) {
+        // Anything else (a content folder the program may not read, say) ends the run with its
+        // reason; the store has flushed as the stack unwound.
+        std::cerr << "twinplay: " << e.what() << '\n';
+        return 2;
     }
 }
 

@@ -18,9 +18,11 @@ namespace tp {
 namespace {
 
 constexpr int32_t kDragSteps = 10;
+constexpr int64_t kLongestClockShift = kMaxScriptClockSeconds * kTicksPerSecond;
 
+// Texts from scripts, scenes and the store need not be valid UTF-8; a bad byte shows as U+FFFD.
 std::string quoted(const std::string& text) {
-    return Json(text).dump();
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string storedText(const PreferenceStore& prefs, const std::string& key) {
@@ -164,8 +166,13 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
         return true;
     }
     if (name == "clock") {
-        clockShiftTicks_ +=
+        // Each step is at most a century (the script check), so the sum cannot overflow.
+        const int64_t shifted =
+            clockShiftTicks_ +
             static_cast<int64_t>(std::llround(*parseDouble(args[0]) * kTicksPerSecond));
+        if (std::llabs(shifted) > kLongestClockShift)
+            return fail(where, "the clock would move more than a century from its start");
+        clockShiftTicks_ = shifted;
         clock_.setUtcTicks(startTicks_ + clockShiftTicks_ + framesRun_ * kTicksPerSecond / 60);
         return true;
     }

@@ -153,9 +153,9 @@ void check(Arg kind, const std::string& value, const std::string& where) {
     switch (kind) {
     case Arg::Number: {
         auto v = parseDouble(value);
-        if (!v || *v < 0 || !std::isfinite(*v))
-            throw ScriptError(where + ": expected a number of zero or more, found \"" + value +
-                              "\"");
+        if (!v || !(*v >= 0 && *v <= kMaxScriptNumber)) // NaN fails both
+            throw ScriptError(where + ": expected a number from 0 to " +
+                              formatDouble(kMaxScriptNumber) + ", found \"" + value + "\"");
         return;
     }
     case Arg::Count: {
@@ -167,8 +167,10 @@ void check(Arg kind, const std::string& value, const std::string& where) {
     }
     case Arg::SignedSeconds: {
         auto v = parseDouble(value);
-        if ((value.empty() || (value[0] != '+' && value[0] != '-')) || !v || !std::isfinite(*v))
-            throw ScriptError(where + ": expected +SECONDS or -SECONDS, found \"" + value + "\"");
+        if ((value.empty() || (value[0] != '+' && value[0] != '-')) || !v ||
+            !(std::fabs(*v) <= kMaxScriptClockSeconds))
+            throw ScriptError(where + ": expected +SECONDS or -SECONDS within a century, found \"" +
+                              value + "\"");
         return;
     }
     case Arg::Bool:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,10 @@ class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Bounds of numeric arguments: waits and screen points, and one `clock` step (a century).
+inline constexpr double kMaxScriptNumber = 1e6;
+inline constexpr int64_t kMaxScriptClockSeconds = 3'155'760'000;
 
 // Checks every command and its arguments; a fault names the file and the line.
 Script parseScript(const std::string& text, const std::string& file);
