@@ -15,12 +15,6 @@ std::optional<AdOutcome> ScriptedAdOutcomes::next() {
     return outcome;
 }
 
-std::optional<AdOutcome> ScriptedAdOutcomes::peek() const {
-    if (queue_.empty())
-        return std::nullopt;
-    return queue_.front();
-}
-
 std::optional<AdOutcome> parseAdOutcome(std::string_view text) {
     if (text == "rewarded")
         return AdOutcome::Rewarded;

@@ -16,8 +16,6 @@ public:
 
     void push(AdOutcome outcome) { queue_.push_back(outcome); }
     std::optional<AdOutcome> next();
-    // The outcome next() would give, left queued.
-    std::optional<AdOutcome> peek() const;
     bool empty() const { return queue_.empty(); }
     void clear() { queue_.clear(); }
 

@@ -13,8 +13,10 @@ void HeadlessAdNetwork::initialise(const std::string& /*appKey*/, const AdMetada
     post(std::move(availability));
 }
 
+// A queued "failed" is the outcome of the next show, not a lasting lack of videos: were it
+// reported here, callers that ask first would never show, and it would fail every later request.
 bool HeadlessAdNetwork::isRewardedVideoAvailable(std::string_view /*placement*/) const {
-    return initialised_ && ScriptedAdOutcomes::instance().peek() != AdOutcome::Failed;
+    return initialised_;
 }
 
 void HeadlessAdNetwork::showRewardedVideo(std::string_view placement) {

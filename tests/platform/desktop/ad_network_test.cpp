@@ -63,7 +63,7 @@ TEST_F(HeadlessAdNetworkTest, EachScriptedOutcomePlaysItsEvents) {
     const std::vector<Case> cases = {
         {"rewarded", AdOutcome::Rewarded, true, {K::Opened, K::Rewarded, K::Closed}},
         {"closed", AdOutcome::Closed, true, {K::Opened, K::Closed}},
-        {"failed", AdOutcome::Failed, false, {K::ShowFailed}},
+        {"failed", AdOutcome::Failed, true, {K::ShowFailed}},
         {"nothing queued", std::nullopt, true, {K::ShowFailed}},
     };
     network.initialise("app-key", {{"do_not_sell", false}});
