@@ -7,6 +7,7 @@
 #include <platform/core/log.h>
 #include <platform/maths/random.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/services/application_quit.h>
 #include <platform/tween/tweens.h>
 #include <platform/ui/graphic.h>
 
@@ -533,6 +534,11 @@ void gameController::HideQuitMenu() {
     setActive(quitUI, false);
     isQuitMenuShown = false;
     engine().setTimeScale(timeScaleBeforeQuitMenu);
+}
+
+// The front end ends the run after this frame, with the quit save.
+void gameController::quitGame() {
+    tp::ApplicationQuit::Quit();
 }
 
 // --- spawner

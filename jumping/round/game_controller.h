@@ -285,6 +285,9 @@ public:
     float currEndGameBonusTimes = 1;
     bonusStruce currBonusStatus;
     GameModeLevel currGameModeData;
+    // The stack whose touch killed the bear. One that had stopped by itself is in no moving
+    // list, yet it stands where the revive puts the bear and the next stack goes.
+    ObjectRef killerStack;
 
     // --- 7. progress and statistics
     float highestCakeHeight = 0;
@@ -499,6 +502,8 @@ private:
     bool isStatisticsShown = false; // the round's end multiplier is counted once
     // Until the hub has started, its gems and hearts are defaults, not what is stored.
     bool isProgressLoaded = false;
+    // When this hub last counted the play days, in universal ticks; 0 before the first count.
+    int64_t daysCountedAtTicks = 0;
     ObjectRef currentEnvironment;
     std::vector<int32_t> unlockedBearIndices;
     std::vector<int32_t> unlockedThemeIndices;

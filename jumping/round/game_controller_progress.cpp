@@ -15,6 +15,7 @@
 #include <platform/time/ticks.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace jumping {
 
@@ -42,11 +43,17 @@ void readFlags(tp::PreferenceStore& prefs, const char* prefix, std::vector<bool>
 void gameController::caculatePlayDays() {
     auto& prefs = engine().prefs();
     const tp::Clock& clock = tp::processClock();
-    const PlayDaysChange change =
-        playDaysAtStart(storedLastOffTime(prefs), clock.localNow(), playGameDays, clock);
+    const tp::DateTime now = clock.localNow();
+    std::optional<tp::DateTime> lastOff = storedLastOffTime(prefs);
+    // A pause before the start stamps nothing, so the stamp can be older than a day already
+    // counted here; counting from it again at the resume would count that day twice.
+    if (lastOff && lastOff->utcTicks < daysCountedAtTicks)
+        lastOff->utcTicks = daysCountedAtTicks;
+    const PlayDaysChange change = playDaysAtStart(lastOff, now, playGameDays, clock);
     playGameDays = change.playGameDays;
     if (change.clearRewardShown)
         prefs.setInt("TumboingFreshDayOpenReward", 0);
+    daysCountedAtTicks = std::max(daysCountedAtTicks, now.utcTicks);
 }
 
 void gameController::loadHeighestScore() {

@@ -308,6 +308,9 @@ void gameController::saveme() {
         auto* controller = lastGameStack->getComponent<stackController>();
         lastGameStack = controller ? controller->lastCompareStack : ObjectRef{};
     }
+    // A killer that had stopped by itself goes too: the bear and the next stack go in its place.
+    movingStacks.push_back(killerStack);
+    killerStack = nullptr;
     for (const ObjectRef& stack : movingStacks) {
         if (tp::GameObject* s = stack.get()) {
             if (auto* controller = s->getComponent<stackController>())

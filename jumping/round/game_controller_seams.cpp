@@ -54,8 +54,4 @@ tp::GameObject* gameController::reviveCountdownText() const {
     return text;
 }
 
-void gameController::quitGame() {
-    tp::logError("gameController: quitting waits for the platform's application service");
-}
-
 } // namespace jumping

@@ -249,6 +249,7 @@ void stackController::landInTutorial(playerController& bear) {
         if (hub.saveMeRecoryCount != 0)
             return;
         hub.lastGameStack = lastCompareStack;
+        hub.killerStack = &gameObject();
         bear.dead();
         hub.isGameOver = true;
         return;
@@ -287,6 +288,7 @@ void stackController::hitBody(playerController& bear) {
         transform().position().y < bear.transform().position().y)
         return;
     hub.lastGameStack = lastCompareStack;
+    hub.killerStack = &gameObject();
     bear.dead();
     hub.isGameOver = true;
 }

@@ -146,6 +146,34 @@ TEST_F(ProgressTest, ABackgroundedGameBroughtBackTheNextDayCountsThatDay) {
     EXPECT_TRUE(shown(engine(), "Daily"));
 }
 
+// A pause that reaches the hub before it starts stamps nothing, so the stored stamp still
+// names the day before the one the hub counted at its creation. The resume must not count
+// that day again, nor take the old stamp for a gap of two days.
+TEST_F(ProgressTest, AResumeAfterAPauseBeforeTheStartCountsEachDayOnce) {
+    struct Case {
+        double awaySeconds;
+        int32_t days;
+    };
+    loadWithWindows();
+    for (const Case& c : std::vector<Case>{{60, 4}, {86400, 5}}) {
+        prefs.setInt("QplayGameDays", 3);
+        prefs.setInt("TumboingFreshDayOpenReward", 1);
+        prefs.setString(
+            "jumpLastOffTime",
+            tp::encodeDate({tp::processClock().utcNowTicks() - tp::kTicksPerDay, true}));
+        engine().loadSceneNow(0); // the new hub counts today at once
+        engine().applicationPause(true);
+        frames(1);
+        G& started = *engine().find("GameManager")->getComponent<G>();
+        ASSERT_EQ(started.playGameDays, 4) << c.awaySeconds;
+        moveClock(c.awaySeconds);
+        engine().applicationPause(false);
+        EXPECT_EQ(started.playGameDays, c.days) << c.awaySeconds;
+        engine().applicationPause(true);
+        EXPECT_EQ(prefs.getInt("QplayGameDays", -1), c.days) << c.awaySeconds;
+    }
+}
+
 // The desktop reads window events before a loaded scene's first frame, so a pause or quit can
 // reach a hub that has not started and holds no stored gems or hearts yet.
 TEST_F(ProgressTest, APauseOrQuitBeforeTheHubStartsKeepsTheStoredGemsAndHearts) {

@@ -328,6 +328,39 @@ TEST_F(Landing, TheTutorialTakesTheFirstLandingAndMovesOn) {
     EXPECT_EQ(bear->lastSuccessfulJumpPos, bear->transform().position());
 }
 
+// A stack that stopped by itself on the centre line and then killed the bear stands where the
+// revive puts the bear back and where the next stack is spawned: the revive clears it too.
+TEST_F(Landing, TheReviveClearsAStoppedStackThatKilledTheBear) {
+    struct Case {
+        const char* name;
+        bool tutorial; // a landing with too few taps, else a hit of the body from above
+    };
+    for (const Case& c : std::vector<Case>{{"tutorial landing", true}, {"body hit", false}}) {
+        hub->isGameOver = false;
+        hub->saveMeRecoryCount = 0;
+        hub->isFirstTourialFinished = !c.tutorial;
+        hub->tourialStep = 1;
+        hub->tutorialStackNum = 2;
+        bear->tutorialJumpNum = 1;
+        rigidbody->isKinematic = true;
+        bear->transform().setPosition({100, 2, 0});
+        stackController& killer = stack("Killer", {0, 2.5f, 0}, &base->gameObject());
+        startStacks();
+        killer.currStatus = Status::AutoStop;
+        hub->movingStacks.clear(); // it left the list when it stopped
+        killer.judgeContact(true, c.tutorial ? "bearBottom" : "bearBody", bear);
+        ASSERT_TRUE(hub->isGameOver) << c.name;
+        const ObjectRef killed(&killer.gameObject());
+
+        hub->saveme();
+        frames();
+        EXPECT_FALSE(killed) << c.name;
+        EXPECT_TRUE(hub->lastGameStack.refersTo(&base->gameObject())) << c.name;
+        EXPECT_TRUE(base->gameObject().activeInHierarchy()) << c.name;
+        hub->saveMeRecoryCount = 0;
+    }
+}
+
 // The whole road through the physics: the bear falls on a stack and on a box that is no mesh.
 TEST_F(BearStackTest, ABearDroppedOnAMeshStackLandsAndOnABoxDoesNot) {
     stackController& meshStack = stack("Mesh", {0, 0, 0});
