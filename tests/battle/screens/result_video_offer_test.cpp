@@ -87,8 +87,9 @@ TEST_F(VideoOfferTest, ClickOrCloseStopsTheCountdownAndRaisesItsOwnEvent) {
         void (TavikUIVideoOffer::*press)();
         std::string event;
     };
-    for (const Case& c :
-         {Case{&TavikUIVideoOffer::Click, "started"}, Case{&TavikUIVideoOffer::Close, "closed"}}) {
+    const Case cases[] = {{&TavikUIVideoOffer::Click, "started"},
+                          {&TavikUIVideoOffer::Close, "closed"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
         OfferEvents::raised.clear();
         offer->gameObject().setActive(false);
