@@ -386,6 +386,7 @@ void gameController::refreshDailyRewardUI() {
             if (today.gems > 0) {
                 currentGemNum = tp::addSaturating(currentGemNum, today.gems);
                 saveCurrGems();
+                refreshGameStatusUI(); // claimed from the button, the counter is up already
             }
         }
         showDay(static_cast<size_t>(slot), true);

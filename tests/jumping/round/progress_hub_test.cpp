@@ -236,6 +236,10 @@ TEST_F(ProgressTest, EachDaysGemsArePaidOnceEver) {
         EXPECT_EQ(hub().currentGemNum, 10 + c.gemsPaid) << c.day;
         EXPECT_EQ(prefs.getInt("QcurrentGemNum2019", -1), c.gemsPaid ? 10 + c.gemsPaid : -1)
             << c.day;
+        if (c.gemsPaid) {
+            EXPECT_EQ(textAt(engine(), "Indicators/Gems/InfoText"), std::to_string(10 + c.gemsPaid))
+                << c.day;
+        }
         EXPECT_EQ(prefs.getInt("TumboDailyReward" + std::to_string(c.day), 0) != 0, c.keySet)
             << c.day;
         EXPECT_EQ(prefs.getInt("TumboingFreshDayOpenReward", -1), 1);
