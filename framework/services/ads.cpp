@@ -176,10 +176,11 @@ void Ads::Initialize() {
         return;
     const auto& settings = tp::appSettings();
     std::string appKey;
+    std::string placement;
     tp::AdMetadata metadata;
     try {
         appKey = settings.getString(kAppKeySetting);
-        placement_ = settings.getString(kPlacementSetting);
+        placement = settings.getString(kPlacementSetting);
         for (const auto& [name, text] : settings.getStringTable(kMetadataSetting)) {
             bool value = false;
             if (flagValue(name, text, value))
@@ -189,6 +190,9 @@ void Ads::Initialize() {
         tp::logError(std::string("Ads: no rewarded videos: ") + e.what());
         return;
     }
+    // Only a fully read configuration opens requests: with no handlers bound, a shown video's
+    // events would never take the cover down.
+    placement_ = std::move(placement);
     isAdsInitialized = true;
     auto& network = tp::adNetwork();
     network.initialise(appKey, metadata);
@@ -302,7 +306,14 @@ void Ads::StepCountDown(float deltaTime) {
         WriteTimestamp(kCapBeginKey, rewardADCapBeginTime);
         isRewardADCapped = true;
     }
-    const tp::DateTime capBegin = ReadTimestamp(kCapBeginKey, rewardADCapBeginTime);
+    tp::DateTime capBegin = ReadTimestamp(kCapBeginKey, rewardADCapBeginTime);
+    // A start after now means the clock has been set back: measured from it, the pause would
+    // last the whole shift on top of its own length, so it counts from now instead.
+    if (tp::secondsBetween(capBegin, now()) < 0) {
+        capBegin = now();
+        rewardADCapBeginTime = capBegin;
+        WriteTimestamp(kCapBeginKey, capBegin);
+    }
     isRewardADCountDown = false;
     if (tp::secondsBetween(capBegin, now()) >= rewardADCapSeconds) {
         SetRewardADPlayCount(0);

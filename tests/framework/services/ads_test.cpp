@@ -155,19 +155,27 @@ TEST_F(AdsTest, InitialisesOnceWithTheConfiguredKeyAndFlagsAndNeverLogsTheKey) {
     EXPECT_EQ(log.text().find(kKey), std::string::npos) << log.text();
 }
 
+// Any one setting missing leaves the service unbound, so no request may show a video: its
+// reward and closing events would reach no handler and the cover would stay up for good.
 TEST_F(AdsTest, MissingSettingsNameTheKeyAndShowNothing) {
-    auto settings = adSettings();
-    settings["ads"].erase("rewarded_placement");
-    tp::setAppSettings(tp::AppSettings::fromJson(settings, "test settings"));
-    CapturedLog log;
-    app.start();
-    frame();
-    request();
-    frame();
-    EXPECT_EQ(fake->initialiseCalls, 0);
-    EXPECT_TRUE(fake->shows.empty());
-    EXPECT_NE(log.text().find("\"ads.rewarded_placement\" is missing"), std::string::npos);
-    EXPECT_EQ(log.text().find(kKey), std::string::npos);
+    for (const char* missing : {"rewarded_placement", "metadata", "app_key"}) {
+        SCOPED_TRACE(missing);
+        auto settings = adSettings();
+        settings["ads"].erase(missing);
+        tp::setAppSettings(tp::AppSettings::fromJson(settings, "test settings"));
+        fake->shows.clear();
+        CapturedLog log;
+        app.restart();
+        frame();
+        request();
+        frame();
+        EXPECT_EQ(fake->initialiseCalls, 0);
+        EXPECT_TRUE(fake->shows.empty());
+        EXPECT_NE(log.text().find("\"ads." + std::string(missing) + "\" is missing"),
+                  std::string::npos)
+            << log.text();
+        EXPECT_EQ(log.text().find(kKey), std::string::npos);
+    }
 }
 
 TEST_F(AdsTest, FirstStartOffersAtOnceWithAWholeCooldownDrawn) {
@@ -473,6 +481,33 @@ TEST_F(AdsTest, ARestartLongAfterThePauseBeganWithTheCountAtTheCapPausesAfresh) 
     EXPECT_FALSE(ads().isRewardADCountDown);
     EXPECT_NE(storedDate(Ads::kCapBeginKey), firstPause);
     EXPECT_EQ(ads().RewardADPlayCount(), 50);
+}
+
+// The pause began while the device clock ran a day ahead; the clock is then put right, in the
+// same run or before a restart. The pause may not outlast 3600 s from then.
+TEST_F(AdsTest, AClockSetBackDoesNotLengthenThePauseAfterTheCap) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restarted" : "same run");
+        app.restart();
+        prefs.deleteAll();
+        prefs.setInt(Ads::kPlayCountKey, 50);
+        clock->advanceSeconds(86400);
+        frame();
+        ASSERT_TRUE(ads().isRewardADCapped);
+        clock->advanceSeconds(-86400);
+        if (restart)
+            app.restart();
+        frame();
+        EXPECT_TRUE(ads().isRewardADCapped);
+        clock->advanceSeconds(3599);
+        frame();
+        EXPECT_TRUE(ads().isRewardADCapped);
+        clock->advanceSeconds(2);
+        frame();
+        EXPECT_FALSE(ads().isRewardADCapped);
+        EXPECT_TRUE(ads().isRewardADCountDown);
+        EXPECT_EQ(ads().RewardADPlayCount(), 0);
+    }
 }
 
 TEST_F(AdsTest, StoredDatesThatAreNotNumbersReadAsNone) {
