@@ -23,6 +23,8 @@ bool isPlainName(std::string_view name) {
     return true;
 }
 
+constexpr int kMaxContentDepth = 256;
+
 } // namespace
 
 Json readContentJson(const std::filesystem::path& file, const std::string& shownName) {
@@ -31,8 +33,17 @@ Json readContentJson(const std::filesystem::path& file, const std::string& shown
         throw ContentError(shownName, "", "", "cannot open the file");
     std::stringstream text;
     text << in.rdbuf();
+    // Building objects and dumping values for error texts recurse once per level: a file
+    // nested deeper than any real content would overflow the stack.
+    const auto checkDepth = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxContentDepth)
+            throw ContentError(shownName, "", "",
+                               "nested more than " + std::to_string(kMaxContentDepth) +
+                                   " levels deep");
+        return true;
+    };
     try {
-        return Json::parse(text.str());
+        return Json::parse(text.str(), checkDepth);
     } catch (const Json::parse_error& e) {
         throw ContentError(shownName, "", "", std::string("not valid JSON: ") + e.what());
     }

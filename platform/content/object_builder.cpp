@@ -202,7 +202,11 @@ void ObjectBuilder::applyTransform(GameObject& object, const Json& node, const s
         if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
             !j[2].is_number())
             fail(path, std::string("transform.") + key, "expected [x, y, z], found " + j.dump());
-        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+        try {
+            v = {detail::readFloat(j[0]), detail::readFloat(j[1]), detail::readFloat(j[2])};
+        } catch (const FieldError& e) {
+            fail(path, std::string("transform.") + key, e.what());
+        }
         return v;
     };
     for (const auto& [key, value] : node.items()) {

@@ -2,7 +2,9 @@
 #include <platform/core/game_object.h>
 #include <platform/maths/rotation.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace tp::detail {
 
@@ -13,13 +15,20 @@ void throwTypeMismatch(const char* wanted, const Json& found) {
     throw FieldError(std::string("expected ") + wanted + ", found " + text);
 }
 
+float readFloat(const Json& number) {
+    const double value = number.get<double>();
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throw FieldError("number out of range: " + number.dump());
+    return static_cast<float>(value);
+}
+
 void readFloats(const Json& j, float* out, int count, const char* wanted) {
     if (!j.is_array() || j.size() != static_cast<size_t>(count))
         throwTypeMismatch(wanted, j);
     for (int i = 0; i < count; ++i) {
         if (!j[static_cast<size_t>(i)].is_number())
             throwTypeMismatch(wanted, j);
-        out[i] = j[static_cast<size_t>(i)].get<float>();
+        out[i] = readFloat(j[static_cast<size_t>(i)]);
     }
 }
 

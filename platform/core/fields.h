@@ -92,6 +92,8 @@ const std::vector<FieldInfo>& recordFieldsFor(const void* typeKey);
 
 namespace detail {
 [[noreturn]] void throwTypeMismatch(const char* wanted, const Json& found);
+// A JSON number as a float; one past the float range would convert with undefined behaviour.
+float readFloat(const Json& number);
 Json writeFields(const std::vector<FieldInfo>& fields, const void* owner, FieldWriter& writer);
 void readFields(const std::vector<FieldInfo>& fields, void* owner, const Json& value,
                 FieldReader& reader, const char* what);
@@ -124,7 +126,10 @@ struct FieldTraits<T> {
         } else {
             if (!j.is_number())
                 detail::throwTypeMismatch("a number", j);
-            out = j.get<T>();
+            if constexpr (std::is_same_v<T, float>)
+                out = detail::readFloat(j);
+            else
+                out = j.get<T>();
         }
     }
     static Json write(const T& v, FieldWriter&) { return v; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 
 namespace tp::content_tests {
@@ -30,6 +31,16 @@ std::string withComponent(const std::string& component) {
 
 std::string withObject(const std::string& object) {
     return R"({"objects": [{"name": "World", "children": [)" + object + "]}]}";
+}
+
+// Far deeper than any real content: neither reading nor reporting may recurse once per level.
+constexpr int32_t kFarTooDeep = 100000;
+
+std::string repeated(const std::string& text, int32_t times) {
+    std::string out;
+    for (int32_t i = 0; i < times; ++i)
+        out += text;
+    return out;
 }
 
 const std::vector<BrokenCase>& brokenCases() {
@@ -190,6 +201,38 @@ const std::vector<BrokenCase>& brokenCases() {
          "templates/Self.json",
          "/Self/Again",
          "template"},
+        {"float past the float range",
+         withComponent(R"({"type": "Mover", "speed": 1e39})"),
+         {},
+         "scenes/main.json",
+         "/World/A",
+         "Mover.speed"},
+        {"vector element past the float range",
+         withComponent(R"({"type": "Mover", "offset": [0, -1e39, 0]})"),
+         {},
+         "scenes/main.json",
+         "/World/A",
+         "Mover.offset"},
+        {"position past the float range",
+         withObject(R"({"name": "A", "transform": {"position": [1e300, 0, 0]}})"),
+         {},
+         "scenes/main.json",
+         "/World/A",
+         "transform.position"},
+        {"objects nested far too deep",
+         withObject(repeated(R"({"name": "A", "children": [)", kFarTooDeep) +
+                    repeated("]}", kFarTooDeep)),
+         {},
+         "scenes/main.json",
+         "",
+         ""},
+        {"a field value nested far too deep",
+         withComponent(R"({"type": "Mover", "speed": )" + repeated("[", kFarTooDeep) +
+                       repeated("]", kFarTooDeep) + "}"),
+         {},
+         "scenes/main.json",
+         "",
+         ""},
     };
     return cases;
 }
