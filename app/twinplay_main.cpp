@@ -16,8 +16,10 @@
 #include <platform/time/clock.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #ifndef TWINPLAY_CONTENT_DIR
@@ -45,6 +47,25 @@ struct Options {
 };
 
 constexpr int32_t kScreenshotFramesByDefault = 60;
+
+// CLI11 reads numbers with strtoull/strtoll in base 0: "-1" and values past the top wrap to
+// another seed, "010" is octal and "0x10" hex. Only plain decimal text that fits is taken.
+template <class T>
+CLI::Validator plainDecimal(T lowest = std::numeric_limits<T>::min()) {
+    return CLI::Validator(
+        [lowest](std::string& text) -> std::string {
+            T value{};
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            const size_t signLength = text.starts_with('-') ? 1 : 0;
+            if (error != std::errc() || stop != end || value < lowest ||
+                (text.size() > signLength + 1 && text[signLength] == '0'))
+                return "expected a plain decimal number from " + std::to_string(lowest) + " to " +
+                       std::to_string(std::numeric_limits<T>::max()) + ", found \"" + text + "\"";
+            return std::string();
+        },
+        "DECIMAL");
+}
 
 std::filesystem::path defaultPrefsPath() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
@@ -242,12 +263,13 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
     cli.add_flag("--headless", options.headless, "run without a window");
     cli.add_option("--script", options.script, "a scenario script to run (headless)")
         ->check(CLI::ExistingFile);
-    cli.add_option("--seed", options.seed, "seed of the random generator");
+    cli.add_option("--seed", options.seed, "seed of the random generator")
+        ->check(plainDecimal<uint64_t>());
     cli.add_option("--prefs", options.prefs, "the preference store file");
     cli.add_option("--lang", options.lang, "system language code (ko, ja, zh-Hans, en...)");
     cli.add_option("--clock", options.clock, "start the clock at this ISO 8601 time (headless)");
     cli.add_option("--frames", options.frames, "frames to run (after the script)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(plainDecimal<int32_t>(0));
     cli.add_option("--dump-prefs", options.dumpPrefs, "write the store as JSON at the end");
     cli.add_option("--dump-tree", options.dumpTree,
                    "write the object tree as JSON lines at the end");
