@@ -26,6 +26,15 @@ void guarded(Component& component, const char* hook, F&& call) {
     }
 }
 
+// A child destroyed from its own hook leaves the list at once: walks over children use a copy.
+std::vector<Handle<GameObject>> childHandles(const GameObject& object) {
+    std::vector<Handle<GameObject>> handles;
+    handles.reserve(object.childCount());
+    for (const auto& child : object.children())
+        handles.emplace_back(child.get());
+    return handles;
+}
+
 void setEngineRecursive(GameObject& object, Engine* engine, auto& setter) {
     setter(object, engine);
     for (const auto& child : object.children())
@@ -292,10 +301,11 @@ void Engine::wake(GameObject& object) {
             return;
         wakeComponent(*object.components_[i]);
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) {
+    for (const auto& handle : childHandles(object)) {
         if (!object.isAlive())
             return;
-        wake(*object.children_[i]);
+        if (GameObject* child = handle.get(); child && child->parent() == &object)
+            wake(*child);
     }
 }
 
@@ -333,9 +343,11 @@ void Engine::disableComponents(GameObject& object) {
             guarded(component, "onDisable", [&] { component.onDisable(); });
         }
     }
-    for (size_t i = 0; i < object.children_.size(); ++i)
-        if (object.children_[i]->activeSelf_) // inactive ones were not active before either
-            disableComponents(*object.children_[i]);
+    // Inactive children were not active before either.
+    for (const auto& handle : childHandles(object))
+        if (GameObject* child = handle.get();
+            child && child->parent() == &object && child->activeSelf_)
+            disableComponents(*child);
 }
 
 void Engine::activationChanged(GameObject& object, bool wasActive) {

@@ -170,6 +170,27 @@ TEST_F(LifecycleTest, ObjectDestroyedInItsOwnAwakeGetsNoFurtherCallbacks) {
     EXPECT_EQ(countOf("After.start"), 1);
 }
 
+// A destroyed child leaves its parent's list at once; the walk must not skip the next one.
+TEST_F(LifecycleTest, ChildDestroyedInItsOwnHookDoesNotCostItsSiblingTheirs) {
+    scenes.add("first", [] {
+        return sceneOf(recorded("Parent", recorded("Doomed"), recorded("Next"), recorded("Last")));
+    });
+    Recorder::on("Doomed.awake", [](Recorder& r) { r.engine().destroy(&r.gameObject()); });
+    engine.loadSceneNow(0);
+    frames(1);
+    EXPECT_EQ(withoutFixedSteps(hooksOf("Next")),
+              (Log{"awake", "onEnable", "start", "update", "lateUpdate"}));
+    EXPECT_EQ(countOf("Last.awake"), 1);
+
+    // The same walk when the parent goes inactive.
+    GameObject& parent = *engine.find("Parent");
+    Recorder::on("Next.onDisable", [](Recorder& r) { r.engine().destroy(&r.gameObject()); });
+    parent.setActive(false);
+    EXPECT_EQ(countOf("Last.onDisable"), 1);
+    parent.setActive(true);
+    EXPECT_EQ(countOf("Last.onEnable"), 2) << "a second enable after the skipped disable";
+}
+
 TEST_F(LifecycleTest, DisabledComponentWakesButDoesNotEnableOrStart) {
     GameObject& object = engine.createObject("Host");
     object.setActive(false);
