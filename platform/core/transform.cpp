@@ -3,6 +3,7 @@
 #include <platform/maths/rotation.h>
 #include <platform/maths/vector_math.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -139,7 +140,19 @@ Vec3 Transform::transformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    return Vec3(worldToLocal() * Vec4(world, 1.0f));
+    const Mat4 toWorld = localToWorld();
+    if (glm::determinant(toWorld) != 0) {
+        const Vec3 local(glm::inverse(toWorld) * Vec4(world, 1.0f));
+        if (std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z))
+            return local;
+    }
+    // A scale of 0 (a pop-in from nothing) has no inverse: undo each link, 0 on a flat axis.
+    const Transform* p = parent();
+    const Vec3 inParent = p ? p->inverseTransformPoint(world) : world;
+    const Vec3 d = rotateVector(glm::inverse(localRotation_), inParent - localPosition_);
+    auto safeDivide = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {safeDivide(d.x, localScale_.x), safeDivide(d.y, localScale_.y),
+            safeDivide(d.z, localScale_.z)};
 }
 
 Vec3 Transform::transformDirection(Vec3 local) const {

@@ -122,6 +122,38 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementUnlessAskedToKeepLocal) {
     expectNear({1, 1, 1}, keepsWorld.localScale());
 }
 
+// A parent scaled to nothing (a pop-in from scale 0) has no inverse; placing a child under it
+// must still leave finite numbers, at the nearest point it can reach.
+TEST_F(TransformTest, PlacingUnderAZeroScaledParentStaysFinite) {
+    struct Case {
+        Vec3 parentScale;
+        Vec3 local;
+        Vec3 world;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 2, 3}},
+        {{2, 0, 1}, {1.5f, 0, 3}, {4, 2, 6}},
+        {{0, 1, -1}, {0, 3, -3}, {1, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "parent scale " << c.parentScale.x << ", "
+                                          << c.parentScale.y << ", " << c.parentScale.z);
+        Transform& parent = make("Parent");
+        parent.setPosition({1, 2, 3});
+        parent.setLocalScale(c.parentScale);
+        Transform& child = make("Child", &parent.gameObject());
+        child.setPosition({4, 5, 6});
+        expectNear(c.local, child.localPosition());
+        expectNear(c.world, child.position());
+
+        Transform& moved = make("Moved");
+        moved.setPosition({4, 5, 6});
+        moved.gameObject().setParent(&parent.gameObject());
+        expectNear(c.local, moved.localPosition());
+        engine.destroy(&parent.gameObject());
+    }
+}
+
 TEST_F(TransformTest, SetParentRefusesCycles) {
     Transform& a = make("A");
     Transform& b = make("B", &a.gameObject());
