@@ -316,9 +316,13 @@ void PhysicsSystem::detachCollider(ColliderSlot& slot) {
 // ---------------------------------------------------------------- bodies
 
 void PhysicsSystem::refresh(BodySlot& slot) {
+    Rigidbody& rigidbody = *slot.rigidbody;
     // A body used right after its colliders were added gets its shape (and inertia) first.
     if (world_->placementPending || world_->topologyDirty)
         sync();
+    // The sync drops the slot of a body destroyed this frame.
+    if (!rigidbody.slot_)
+        return;
     applySettings(slot);
 }
 

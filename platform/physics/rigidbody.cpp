@@ -62,6 +62,8 @@ void Rigidbody::setVelocity(Vec3 velocity) {
     if (!slot_)
         return;
     system_->refresh(*slot_);
+    if (!slot_)
+        return; // destroyed this frame: the refresh let it go
     btRigidBody& b = *slot_->body;
     b.setLinearVelocity(toBt(velocity) * b.getLinearFactor());
 }
@@ -74,6 +76,8 @@ void Rigidbody::setAngularVelocity(Vec3 velocity) {
     if (!slot_)
         return;
     system_->refresh(*slot_);
+    if (!slot_)
+        return; // destroyed this frame: the refresh let it go
     btRigidBody& b = *slot_->body;
     b.setAngularVelocity(toBt(velocity) * b.getAngularFactor());
 }
@@ -82,6 +86,8 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     if (!slot_)
         return;
     system_->refresh(*slot_);
+    if (!slot_)
+        return; // destroyed this frame: the refresh let it go
     btRigidBody& b = *slot_->body;
     if (slot_->kinematic)
         return;
@@ -107,6 +113,8 @@ void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
     if (!slot_)
         return;
     system_->refresh(*slot_);
+    if (!slot_)
+        return; // destroyed this frame: the refresh let it go
     btRigidBody& b = *slot_->body;
     if (slot_->kinematic)
         return;

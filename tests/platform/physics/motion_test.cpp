@@ -3,6 +3,8 @@
 #include <platform/maths/rotation.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace tp::physics_tests {
 namespace {
@@ -38,6 +40,45 @@ TEST_F(MotionTest, VelocitySetEachStepCoversExactlyVTimesTWithoutFriction) {
     EXPECT_NEAR(moved.x, 1.5f * 2.0f, 1e-3f);
     EXPECT_NEAR(moved.z, -0.75f * 2.0f, 1e-3f);
     EXPECT_NEAR(unit.transform().position().y, start.y, 1e-3f);
+}
+
+// Destroyed objects keep their memory to the end of the frame, so game code may still push the
+// body it just destroyed; a collider added the same frame makes that push sync the world first.
+TEST_F(MotionTest, PushingTheBodyOfAJustDestroyedObjectIsHarmless) {
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody&)> push;
+    };
+    const std::vector<Case> cases = {
+        {"setVelocity",
+         [](Rigidbody& b) {
+             b.setVelocity({1, 0, 0});
+         }},
+        {"setAngularVelocity",
+         [](Rigidbody& b) {
+             b.setAngularVelocity({0, 1, 0});
+         }},
+        {"addForce",
+         [](Rigidbody& b) {
+             b.addForce({0, 10, 0}, ForceMode::Impulse);
+         }},
+        {"addTorque",
+         [](Rigidbody& b) {
+             b.addTorque({0, 10, 0}, ForceMode::Impulse);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& mover = object("Mover", {0, 5, 0});
+        sphere(mover);
+        Rigidbody& b = body(mover);
+        step();
+        box(object("Spawned", {10, 0, 0}));
+        engine().destroy(&mover);
+        c.push(b);
+        step();
+        EXPECT_EQ(physics().bodyCount(), 0u);
+    }
 }
 
 TEST_F(MotionTest, GravityAndForceModes) {
