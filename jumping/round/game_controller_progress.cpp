@@ -194,6 +194,8 @@ void gameController::saveHeighestScore() {
     if (!(s && s->isRandomCharsPlaying()))
         prefs.setInt("QlastPlayerBearIndex", lastPlayerBearIndex);
     prefs.setInt("QlastPlayerSceneIndex", lastPlayerSceneIndex);
+    // The stamp below may fall on a day not counted yet (a round past midnight).
+    caculatePlayDays();
     prefs.setInt("QplayGameDays", playGameDays);
     SetBool("QisRandomChar", isRandomChar);
     SetBool("QisRandomTheme", isRandomTheme);
@@ -263,6 +265,8 @@ void gameController::saveQuitProgress() {
     // frame after play again); saving then would overwrite the stored gems and hearts.
     if (!isProgressLoaded)
         return;
+    // Left open past midnight, the stamp would carry the new day without counting it.
+    caculatePlayDays();
     saveCurrentTimeToString();
     engine().prefs().setInt("QplayGameDays", playGameDays);
 }
