@@ -5,14 +5,28 @@
 #include <stb/stb_image_write.h>
 
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 namespace tp {
 
 bool writePng(const std::filesystem::path& file, const RgbaImage& image) {
     if (image.width <= 0 || image.height <= 0)
         return false;
-    return stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.pixels.data(),
-                          image.width * 4) != 0;
+    // stbi_write_png ignores failed writes (a full disk); encode here and check each step.
+    std::vector<char> encoded;
+    const auto append = [](void* context, void* data, int size) {
+        auto& bytes = *static_cast<std::vector<char>*>(context);
+        const char* begin = static_cast<const char*>(data);
+        bytes.insert(bytes.end(), begin, begin + size);
+    };
+    if (stbi_write_png_to_func(append, &encoded, image.width, image.height, 4, image.pixels.data(),
+                               image.width * 4) == 0)
+        return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
+    out.close();
+    return !out.fail();
 }
 
 RgbaImage readPng(const std::filesystem::path& file) {
