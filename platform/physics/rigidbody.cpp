@@ -54,17 +54,21 @@ void Rigidbody::onDisable() {
         system_->remove(*this);
 }
 
+physics_detail::BodySlot* Rigidbody::refreshedSlot() {
+    if (slot_)
+        system_->refresh(*slot_);
+    return slot_; // null too when the refresh let go of a body destroyed this frame
+}
+
 Vec3 Rigidbody::velocity() const {
     return slot_ ? toVec(slot_->body->getLinearVelocity()) : Vec3(0);
 }
 
 void Rigidbody::setVelocity(Vec3 velocity) {
-    if (!slot_)
+    physics_detail::BodySlot* slot = refreshedSlot();
+    if (!slot)
         return;
-    system_->refresh(*slot_);
-    if (!slot_)
-        return; // destroyed this frame: the refresh let it go
-    btRigidBody& b = *slot_->body;
+    btRigidBody& b = *slot->body;
     b.setLinearVelocity(toBt(velocity) * b.getLinearFactor());
 }
 
@@ -73,23 +77,19 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(Vec3 velocity) {
-    if (!slot_)
+    physics_detail::BodySlot* slot = refreshedSlot();
+    if (!slot)
         return;
-    system_->refresh(*slot_);
-    if (!slot_)
-        return; // destroyed this frame: the refresh let it go
-    btRigidBody& b = *slot_->body;
+    btRigidBody& b = *slot->body;
     b.setAngularVelocity(toBt(velocity) * b.getAngularFactor());
 }
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
-    if (!slot_)
+    physics_detail::BodySlot* slot = refreshedSlot();
+    if (!slot)
         return;
-    system_->refresh(*slot_);
-    if (!slot_)
-        return; // destroyed this frame: the refresh let it go
-    btRigidBody& b = *slot_->body;
-    if (slot_->kinematic)
+    btRigidBody& b = *slot->body;
+    if (slot->kinematic)
         return;
     const btVector3 f = toBt(force);
     switch (mode) {
@@ -110,13 +110,11 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
 }
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
-    if (!slot_)
+    physics_detail::BodySlot* slot = refreshedSlot();
+    if (!slot)
         return;
-    system_->refresh(*slot_);
-    if (!slot_)
-        return; // destroyed this frame: the refresh let it go
-    btRigidBody& b = *slot_->body;
-    if (slot_->kinematic)
+    btRigidBody& b = *slot->body;
+    if (slot->kinematic)
         return;
     const btVector3 t = toBt(torque);
     switch (mode) {

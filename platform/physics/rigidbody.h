@@ -71,6 +71,10 @@ public:
 
 private:
     friend class PhysicsSystem;
+    // The slot brought up to date with this frame's changes before a push, or null when there
+    // is no body to push.
+    physics_detail::BodySlot* refreshedSlot();
+
     PhysicsSystem* system_ = nullptr;
     physics_detail::BodySlot* slot_ = nullptr;
 };
