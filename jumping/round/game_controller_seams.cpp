@@ -3,6 +3,7 @@
 // here.
 
 #include <jumping/round/game_controller.h>
+#include <jumping/round/shop_hooks.h>
 #include <platform/core/engine.h>
 #include <platform/core/log.h>
 #include <platform/prefs/preference_store.h>
@@ -39,10 +40,8 @@ void gameController::startUnlockFx() {}
 
 void gameController::showShopBadge() {}
 
-// The no-gems window belongs to the accessory shop; with none the caller carries on.
 bool gameController::openNoGemsWindow() {
-    tp::logError("gameController: too few gems, and no gem window to offer more");
-    return false;
+    return shopHooks().openNoGemsWindow();
 }
 
 // The character shop's canvas will hold the countdown; until then it sits on the hub's.
