@@ -1,8 +1,10 @@
 #include <app/platform_modules.h>
 #include <app/twinplay_main.h>
+#include <app/version.h>
 #include <platform/audio/audio_output.h>
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>
+#include <platform/content/content_search.h>
 #include <platform/core/application.h>
 #include <platform/desktop/desktop_ad_overlay.h>
 #include <platform/desktop/desktop_front_end.h>
@@ -22,8 +24,8 @@
 #include <limits>
 #include <sstream>
 
-#ifndef TWINPLAY_CONTENT_DIR
-#define TWINPLAY_CONTENT_DIR "content"
+#ifndef TWINPLAY_CONTENT_BESIDE_PROGRAM
+#define TWINPLAY_CONTENT_BESIDE_PROGRAM "../share/twinplay"
 #endif
 
 namespace tp {
@@ -42,7 +44,7 @@ struct Options {
     std::string dumpPrefs;
     std::string dumpTree;
     std::string screenshot;
-    std::string content = TWINPLAY_CONTENT_DIR;
+    std::string content; // empty: searched for
     std::string settings;
 };
 
@@ -241,15 +243,37 @@ int runDesktop(const Options& options, ContentLibrary& content, int32_t firstSce
     return result;
 }
 
-std::string gamesListed(const std::string& contentFolder) {
+std::vector<std::filesystem::path> contentSearch(const char* argv0) {
+    const std::filesystem::path programFolder = runningProgramFolder(argv0);
+    return contentSearchFolders(
+        programFolder.empty() ? programFolder : programFolder / TWINPLAY_CONTENT_BESIDE_PROGRAM,
+        "twinplay", DataFolderEnvironment::fromProcess());
+}
+
+// The content folder --content names, else the first of the search that holds content; throws
+// std::runtime_error naming every place it looked.
+std::filesystem::path contentFolder(const Options& options, const char* argv0) {
+    if (!options.content.empty())
+        return options.content;
+    const auto searched = contentSearch(argv0);
+    if (auto found = firstContentFolder(searched))
+        return *found;
+    std::string looked;
+    for (const auto& folder : searched)
+        looked += "\n  " + folder.string();
+    throw std::runtime_error("no content found (a folder with scenes.json); looked in:" + looked +
+                             "\ngive the folder with --content DIR");
+}
+
+std::string gamesListed(const Options& options, const char* argv0) {
     try {
-        ContentLibrary content(contentFolder);
+        ContentLibrary content(contentFolder(options, argv0));
         std::ostringstream text;
         text << "Games (the scenes of " << (content.root() / "scenes.json").string() << "):";
         for (const auto& scene : content.buildList())
             text << "\n  " << scene.name;
         return text.str();
-    } catch (const ContentError& e) {
+    } catch (const std::exception& e) {
         return std::string("Games: none readable (") + e.what() + ")";
     }
 }
@@ -275,20 +299,27 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
                    "write the object tree as JSON lines at the end");
     cli.add_option("--screenshot", options.screenshot,
                    "write a PNG after --frames N frames (60 unless given), then quit");
-    cli.add_option("--content", options.content, "the content folder")
+    cli.add_option("--content", options.content,
+                   "the content folder; default: share/twinplay beside the program's folder, "
+                   "then in the XDG data folders")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--settings", options.settings,
                    "deployment settings (ad key, addresses); default: settings.json of the "
                    "content folder")
         ->check(CLI::ExistingFile);
-    cli.footer([&options] {
-        return gamesListed(options.content) +
+    cli.set_version_flag("--version", std::string("twinplay ") + twinplayVersion(),
+                         "print the version and quit");
+    const char* argv0 = argc > 0 ? argv[0] : nullptr;
+    cli.footer([&options, argv0] {
+        return gamesListed(options, argv0) +
                "\n\nWithout --headless the game plays in a window; with no display it plays a "
                "short demo offscreen and writes screenshots.";
     });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "twinplay: " << e.what() << "\n(see twinplay --help)\n";
@@ -305,12 +336,13 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
     try {
         // A content folder without settings (tests) runs with none: services that need one
         // say so when they start.
+        const std::filesystem::path folder = contentFolder(options, argv0);
         const std::filesystem::path settings = options.settings.empty()
-                                                   ? defaultSettingsFile(options.content)
+                                                   ? defaultSettingsFile(folder)
                                                    : std::filesystem::path(options.settings);
         if (std::filesystem::exists(settings))
             setAppSettings(AppSettings::fromFile(settings));
-        ContentLibrary content(options.content);
+        ContentLibrary content(folder);
         const int32_t firstScene = sceneIndexOf(content, options.game);
         if (firstScene < 0) {
             std::cerr << "twinplay: no game named \"" << options.game << "\" in "
