@@ -9,10 +9,13 @@
 #include <battle/screens/register_result_screens.h>
 #include <battle/screens/score_widgets.h>
 #include <battle/screens/sound_icon.h>
+#include <battle/screens/tavik_purchase_manager.h>
+#include <battle/screens/tavik_ui_purchase.h>
 #include <battle/screens/ui.h>
 #include <battle/screens/ui_page.h>
 #include <framework/services/battle_hooks.h>
 #include <framework/services/sound_manager.h>
+#include <framework/services/store_manager.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/engine.h>
 #include <platform/core/process_statics.h>
@@ -33,6 +36,8 @@ void resetScreenStatics() {
     TavikUIMessage::Instance = nullptr;
     TavikUIGameInfo::Instance = nullptr;
     TavikSmoothTransaction::resetStatics();
+    TavikPurchaseManager::resetStatics();
+    TavikUIPurchase::Instance = nullptr;
 }
 
 void registerTypes() {
@@ -57,6 +62,16 @@ void registerTypes() {
     registry.add<TavikCustomButton>("TavikCustomButton");
     registry.add<TavikFPSDisplay>("TavikFPSDisplay");
     registry.add<TavikSmoothTransaction>("TavikSmoothTransaction");
+    registry.add<TavikPurchaseManager>("TavikPurchaseManager");
+    registry.add<TavikUIPurchase>("TavikUIPurchase");
+}
+
+// Item buttons and the framework's gift box select through the shop's manager.
+void fillSkinShopHook() {
+    framework::ItemInfo::setSelectHandler([](framework::ItemInfo& item, bool preview) {
+        if (TavikPurchaseManager* manager = TavikPurchaseManager::Instance.get())
+            manager->Select(item, preview);
+    });
 }
 
 // The page calls of the flow; without a navigator the flow's own defaults run.
@@ -113,6 +128,7 @@ void registerBattleScreens() {
         BattleScreens::set(screenCalls());
         fillBoardHooks();
         fillBackKeyHooks();
+        fillSkinShopHook();
         framework::SoundManager::setIconUpdaters(
             {UISound::UpdateSoundIcon, UISound::UpdateMusicIcon});
         return true;

@@ -60,23 +60,24 @@ bool StoreManager::IsPurchased(const std::string& key) {
     return value && *value > 0;
 }
 
-void StoreManager::Buy(const std::string& id) {
+const NonConsumableProduct* StoreManager::FindCoinProduct(const std::string& id) {
+    if (StoreManager* store = instance.get())
+        for (const NonConsumableProduct& entry : store->nonConsumableProducts)
+            if (entry.id == id && entry.currencyType == CurrencyType::VIRTUAL)
+                return &entry;
+    return nullptr;
+}
+
+bool StoreManager::Buy(const std::string& id) {
     tp::Handle<LoaderService> busy = LoaderService::Instance;
     if (busy)
         busy->Show();
 
-    const NonConsumableProduct* product = nullptr;
-    if (StoreManager* store = instance.get()) {
-        for (const NonConsumableProduct& entry : store->nonConsumableProducts)
-            if (entry.id == id && entry.currencyType == CurrencyType::VIRTUAL) {
-                product = &entry;
-                break;
-            }
-    }
+    const NonConsumableProduct* product = FindCoinProduct(id);
     if (!product) {
         if (busy)
             busy->Hide();
-        return;
+        return false;
     }
 
     // Copies: a subscriber may destroy the store, and the product with it.
@@ -92,6 +93,7 @@ void StoreManager::Buy(const std::string& id) {
         busy->Hide();
     if (OnPurchaseComplete.hasSubscribers())
         OnPurchaseComplete.raise(id, success);
+    return success;
 }
 
 void StoreManager::resetStatics() {
@@ -141,11 +143,15 @@ void ItemInfo::start() {
     locker->setActive(!StoreManager::IsPurchased(gameObject().name()));
 }
 
-void ItemInfo::Select() {
+void ItemInfo::SelectInSkinShop(ItemInfo& item, bool preview) {
     if (auto& handler = selectHandler())
-        handler(*this, false);
+        handler(item, preview);
     else
         tp::logError("ItemInfo.Select: no skin shop has registered");
+}
+
+void ItemInfo::Select() {
+    SelectInSkinShop(*this, false);
 }
 
 } // namespace framework

@@ -65,7 +65,10 @@ public:
     static bool IsPurchased(const std::string& key);
     // Buys a coin-priced product of the registered store: owned count 1, balance less the price
     // when it suffices; raises OnPurchaseComplete (id, success). An unknown id raises nothing.
-    static void Buy(const std::string& id);
+    // Returns whether the product is now bought, so a caller need not assume it.
+    static bool Buy(const std::string& id);
+    // The first coin-priced product of the registered store with this id; nullptr if none.
+    static const NonConsumableProduct* FindCoinProduct(const std::string& id);
 
     static void resetStatics();
 
@@ -95,10 +98,13 @@ public:
     tp::Handle<tp::GameObject> holder;
     tp::Handle<tp::GameObject> meshFilter;
 
-    // What the item's button does; the skin shop sets it (it is a battle screen the framework
-    // cannot name). Receives the item and false.
-    using SelectHandler = std::function<void(ItemInfo& item, bool)>;
+    // Selection in the skin shop, which is a battle screen the framework cannot name: the shop
+    // registers it. Receives the item and whether it is only previewed (chosen if owned, never
+    // bought).
+    using SelectHandler = std::function<void(ItemInfo& item, bool preview)>;
     static void setSelectHandler(SelectHandler handler);
+    // The way into the skin shop for framework screens (the gift box previews its item).
+    static void SelectInSkinShop(ItemInfo& item, bool preview);
 
     static void describe(tp::TypeDecl<ItemInfo>& d);
 

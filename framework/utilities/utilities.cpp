@@ -10,6 +10,7 @@
 #include <framework/utilities/kinematic_velocity.h>
 #include <framework/utilities/object_pool.h>
 #include <framework/utilities/particle_effects.h>
+#include <framework/utilities/scroll_snap_layout_group.h>
 #include <framework/utilities/spinners.h>
 #include <framework/utilities/swipe_gesture.h>
 #include <framework/utilities/utilities.h>
@@ -39,6 +40,7 @@ void registerFrameworkUtilities() {
         registry.add<ObjectPool>("ObjectPool");
         registry.add<ParticleEffect>("ParticleEffect");
         registry.add<ParticleEffects>("ParticleEffects");
+        registry.add<ScrollSnapLayoutGroup>("ScrollSnapLayoutGroup");
 
         tp::ProcessStatics::onReset([] {
             DontDestroy::Instance = nullptr;

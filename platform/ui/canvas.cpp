@@ -97,4 +97,20 @@ GroupState groupStateOf(const GameObject& object) {
     return state;
 }
 
+std::optional<Vec3> canvasWorldToScreenPoint(const GameObject& element, const Camera* camera) {
+    const Canvas* root = nullptr;
+    for (const GameObject* o = &element; o; o = o->parent())
+        for (Canvas* c : o->getComponents<Canvas>())
+            if (c->enabled())
+                root = c;
+    if (!root)
+        return std::nullopt;
+    const Vec3 world = element.transform().position();
+    if (root->renderMode != RenderMode::WorldSpace)
+        return Vec3(world.x, world.y, 0);
+    if (!camera)
+        return std::nullopt;
+    return camera->worldToScreenPoint(world);
+}
+
 } // namespace tp

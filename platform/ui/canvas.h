@@ -8,6 +8,7 @@
 #include <platform/ui/named_enum.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace tp {
@@ -86,5 +87,11 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 GroupState groupStateOf(const GameObject& object);
+
+// Where a canvas element's position shows on screen through `camera`, in pixels with z the
+// view depth: under a screen canvas (overlay or camera mode, both laid out as overlays) the
+// world position is already the pixel and z is 0; under a world-space canvas the camera
+// projects it. nullopt for an object under no canvas, or a world-space one with no camera.
+std::optional<Vec3> canvasWorldToScreenPoint(const GameObject& element, const Camera* camera);
 
 } // namespace tp

@@ -186,7 +186,7 @@ TEST_F(StoreTest, BuyPaysForTheFirstCoinPricedMatchAndStoresOne) {
     prefs.setString(kCoins, "250");
     prefs.setString("char1", "2");
 
-    StoreManager::Buy("char1");
+    EXPECT_TRUE(StoreManager::Buy("char1"));
 
     EXPECT_EQ(stored("char1"), "1") << "owned count set, not added to";
     EXPECT_EQ(stored(kCoins), "150");
@@ -200,7 +200,7 @@ TEST_F(StoreTest, BuyWithTooFewCoinsWritesNothingAndReportsFailure) {
     store->nonConsumableProducts = {{"stick1", CurrencyType::VIRTUAL, 100, kCoins}};
     prefs.setString(kCoins, "99.5");
 
-    StoreManager::Buy("stick1");
+    EXPECT_FALSE(StoreManager::Buy("stick1"));
 
     EXPECT_EQ(stored(kCoins), "99.5");
     EXPECT_FALSE(prefs.hasKey("stick1"));
@@ -213,10 +213,10 @@ TEST_F(StoreTest, BuyOfAnUnknownProductOrWithoutAStoreRaisesNothing) {
                                     {"char2", CurrencyType::VIRTUAL, 10, kCoins}};
     prefs.setString(kCoins, "1000");
 
-    StoreManager::Buy("char1"); // not priced in coins
-    StoreManager::Buy("Char2"); // ids match exactly
+    EXPECT_FALSE(StoreManager::Buy("char1")); // not priced in coins
+    EXPECT_FALSE(StoreManager::Buy("Char2")); // ids match exactly
     engine->destroy(&store->gameObject());
-    StoreManager::Buy("char2"); // the registered store is gone
+    EXPECT_FALSE(StoreManager::Buy("char2")); // the registered store is gone
 
     EXPECT_TRUE(purchases.empty());
     EXPECT_EQ(stored(kCoins), "1000");
