@@ -1,3 +1,4 @@
+// The skin shop's choices and purchases.
 #include <battle/screens/currency_widgets.h>
 #include <battle/screens/tavik_purchase_manager.h>
 #include <framework/services/sound_manager.h>

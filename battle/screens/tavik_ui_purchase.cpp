@@ -1,3 +1,4 @@
+// The skin shop page: lists opened on their choices, the coin box and the shake.
 #include <battle/screens/currency_widgets.h>
 #include <battle/screens/tavik_purchase_manager.h>
 #include <battle/screens/tavik_ui_purchase.h>

@@ -1,3 +1,4 @@
+// The snap-scroll list: layout along one axis, the snap onto the centre mark, hiding, the curve.
 #include <framework/utilities/scroll_snap_layout_group.h>
 #include <platform/camera/camera.h>
 #include <platform/core/engine.h>
@@ -6,6 +7,7 @@
 #include <platform/ui/canvas.h>
 #include <platform/ui/rect_transform.h>
 #include <platform/ui/scroll_rect.h>
+#include <platform/ui/ui_layout.h>
 
 #include <algorithm>
 #include <array>
@@ -76,6 +78,10 @@ void ScrollSnapLayoutGroup::layOut() {
         SetHorizontalSpacing();
         SetHorizontalDistance();
     }
+    // The distances are taken from where the layout puts the items: place them now, so the
+    // snap of this frame sees the new layout rather than the last pass's.
+    if (auto* layout = engine().system<tp::UiLayoutSystem>())
+        layout->layout();
 }
 
 void ScrollSnapLayoutGroup::SetItems() {

@@ -44,6 +44,10 @@ public:
     float selectedSize = 2;
     float deselectedSize = 1;
     float offsetToHideItems = 50; // pixels beyond the screen's edges before an item is hidden
+    // Scene data: the moving content that holds the items (and its object), the centre mark.
+    tp::Handle<tp::RectTransform> scrollPanel;
+    tp::Handle<tp::GameObject> putItemsUnderThisObject;
+    tp::Handle<tp::GameObject> centerTransform;
 
     // The item last reported through OnSelect, and the centred item's index.
     tp::Handle<tp::GameObject> selectedObject;
@@ -93,9 +97,6 @@ private:
     int32_t itemStep = 0;
     int32_t selectedIndex = 0;
     float appliedSpacing = 0;
-    tp::Handle<tp::RectTransform> scrollPanel;
-    tp::Handle<tp::GameObject> centerTransform;
-    tp::Handle<tp::GameObject> putItemsUnderThisObject;
     tp::Handle<tp::Camera> viewCamera;
     tp::Vec3 panelStartPosition{0, 0, 0};
 };
