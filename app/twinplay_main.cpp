@@ -12,6 +12,7 @@
 #include <platform/headless/driver.h>
 #include <platform/maths/random.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/prefs/store_files.h>
 #include <platform/services/ad_network.h>
 #include <platform/services/app_settings.h>
 #include <platform/services/system_language.h>
@@ -77,6 +78,38 @@ std::filesystem::path defaultPrefsPath() {
     return "twinplay-prefs.sqlite";
 }
 
+std::filesystem::path storePathOf(const Options& options) {
+    return options.prefs.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefs);
+}
+
+struct PathOption {
+    const char* name;
+    const std::string* value;
+};
+
+// The options that name a file to write or the store, as given ("" when not given).
+std::vector<PathOption> pathOptions(const Options& options) {
+    return {{"--prefs", &options.prefs},
+            {"--dump-prefs", &options.dumpPrefs},
+            {"--dump-tree", &options.dumpTree},
+            {"--screenshot", &options.screenshot}};
+}
+
+// An empty path would read as an option not given (the default store, no dump); a dump or a
+// screenshot over the store would destroy the saves. Empty when the paths are sound.
+std::string faultInPathOptions(const CLI::App& cli, const Options& options) {
+    const std::filesystem::path store = storePathOf(options);
+    for (const PathOption& option : pathOptions(options)) {
+        const std::string& value = *option.value;
+        if (cli.count(option.name) > 0 && value.empty())
+            return std::string(option.name) + ": expected a file, found an empty path";
+        if (option.value != &options.prefs && !value.empty() && isStoreFile(value, store))
+            return std::string(option.name) + ": \"" + value + "\" is the store's own file (" +
+                   store.string() + "); writing it would destroy the saves";
+    }
+    return std::string();
+}
+
 int32_t sceneIndexOf(const ContentLibrary& content, const std::string& game) {
     const auto& list = content.buildList();
     for (size_t i = 0; i < list.size(); ++i)
@@ -106,8 +139,7 @@ int runHeadless(const Options& options, ContentLibrary& content, int32_t firstSc
     if (!options.script.empty())
         script = loadScript(options.script);
 
-    PreferenceStore prefs(options.prefs.empty() ? defaultPrefsPath()
-                                                : std::filesystem::path(options.prefs));
+    PreferenceStore prefs(storePathOf(options));
     Application app(prefs, content, firstScene,
                     [](Engine& engine) { installPlatformModules(engine, nullptr); });
     HeadlessDriver driver(app, prefs, manualClock);
@@ -188,8 +220,7 @@ int runDesktop(const Options& options, ContentLibrary& content, int32_t firstSce
                   << "); running offscreen"
                   << (demo ? " and playing a short demo of " + options.game : "") << '\n';
 
-    PreferenceStore prefs(options.prefs.empty() ? defaultPrefsPath()
-                                                : std::filesystem::path(options.prefs));
+    PreferenceStore prefs(storePathOf(options));
     setAdNetwork(std::make_unique<DesktopAdOverlay>());
     DesktopFrontEnd& desktop = *frontEnd;
     Application app(prefs, content, firstScene, [&desktop](Engine& engine) {
@@ -326,6 +357,10 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
         return 2;
     }
 
+    if (const std::string fault = faultInPathOptions(cli, options); !fault.empty()) {
+        std::cerr << "twinplay: " << fault << "\n(see twinplay --help)\n";
+        return 2;
+    }
     if (options.seed)
         seedProcessRandom(*options.seed);
     if (!options.lang.empty())

@@ -147,6 +147,7 @@ std::shared_ptr<const void> ContentLibrary::loadAsset(const std::string& kind,
 
 std::vector<std::unique_ptr<GameObject>> ContentLibrary::buildScene(int32_t index) {
     const SceneEntry& entry = scenes_.at(static_cast<size_t>(index));
+    checkSceneFile(index);
     const Json scene = readContentJson(root_ / entry.file, entry.file);
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
         throw ContentError(entry.file, "", "objects", "expected {\"objects\": [...]}");
@@ -159,6 +160,23 @@ std::vector<std::unique_ptr<GameObject>> ContentLibrary::buildScene(int32_t inde
     }
     builder.resolveReferences(rootPointers);
     return roots;
+}
+
+void ContentLibrary::checkSceneFile(int32_t index) const {
+    const SceneEntry& entry = scenes_.at(static_cast<size_t>(index));
+    // A folder opens as a stream and reads as nothing; both would pass for broken JSON.
+    const auto file = root_ / entry.file;
+    std::error_code error;
+    const char* fault = nullptr;
+    if (std::filesystem::is_directory(file, error))
+        fault = "is a folder, not a scene file";
+    else if (std::filesystem::is_regular_file(file, error) &&
+             std::filesystem::file_size(file, error) == 0 && !error)
+        fault = "is empty";
+    if (fault)
+        throw ContentError("scenes.json", "",
+                           "scenes[" + std::to_string(index) + "] (\"" + entry.name + "\").file",
+                           "\"" + entry.file + "\" " + fault);
 }
 
 const GameObject* ContentLibrary::findTemplate(std::string_view name) {

@@ -38,6 +38,8 @@ public:
 private:
     const GameObject* loadTemplate(const std::string& name);
     void loadLayers();
+    // A scene file that is a folder or empty is named by its entry in the build list.
+    void checkSceneFile(int32_t index) const;
     // Throws FieldError when the asset is missing, ContentError when it is broken.
     std::shared_ptr<const void> requireAsset(const std::string& kind, const std::string& name);
     ObjectBuilder makeBuilder(const std::string& file);

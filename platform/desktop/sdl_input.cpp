@@ -1,4 +1,5 @@
 #include <platform/core/input_state.h>
+#include <platform/core/key_names.h>
 #include <platform/desktop/sdl_input.h>
 
 #include <SDL2/SDL.h>
@@ -31,7 +32,8 @@ std::string engineKeyName(int32_t sdlKeycode) {
     std::string name = SDL_GetKeyName(sdlKeycode);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
+    // One list of names for every front end: what a script can press, the keyboard presses.
+    return isKnownKeyName(name) ? name : std::string();
 }
 
 int32_t SdlInputTranslator::freeTouchId() const {

@@ -38,7 +38,7 @@ private:
 };
 
 // The engine's name for an SDL key: "escape" for Escape and the Android back key, else SDL's
-// key name in lower case ("space", "up", "a"); empty for a key without a name.
+// key name in lower case ("space", "up", "a"); empty for a key outside knownKeyNames().
 std::string engineKeyName(int32_t sdlKeycode);
 
 } // namespace tp

@@ -1,7 +1,11 @@
 #include <platform/core/application.h>
 #include <platform/headless/driver.h>
+#include <platform/headless/drop_aim.h>
 #include <platform/headless/dumps.h>
+#include <platform/headless/field_setter.h>
+#include <platform/headless/object_paths.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/prefs/store_files.h>
 #include <platform/services/ad_outcomes.h>
 #include <platform/services/application_quit.h>
 #include <platform/services/system_language.h>
@@ -18,6 +22,10 @@ namespace tp {
 namespace {
 
 constexpr int32_t kDragSteps = 10;
+// After the straight moves, the pointer is nudged until what it carries is where it should be.
+constexpr int32_t kSteerSteps = 20;
+constexpr float kSteerTolerance = 0.5f; // pixels
+constexpr double kWaitUntilSecondsByDefault = 60;
 constexpr int64_t kLongestClockShift = kMaxScriptClockSeconds * kTicksPerSecond;
 
 // Texts from scripts, scenes and the store need not be valid UTF-8; a bad byte shows as U+FFFD.
@@ -112,6 +120,12 @@ void HeadlessDriver::pointer(int32_t action, float x, float y) {
     runFrames(1);
 }
 
+void HeadlessDriver::tapAt(Vec2 at) {
+    pointer(0, at.x, at.y);
+    if (app_.running())
+        pointer(2, at.x, at.y);
+}
+
 void HeadlessDriver::pressKey(const std::string& key) {
     app_.engine().input().queueKey(key, true);
     runFrames(1);
@@ -122,20 +136,107 @@ void HeadlessDriver::pressKey(const std::string& key) {
 }
 
 GameObject* HeadlessDriver::objectAt(const std::string& path) const {
-    if (!path.starts_with('/'))
-        return nullptr;
-    const std::string_view rest = std::string_view(path).substr(1);
-    const size_t slash = rest.find('/');
-    const std::string_view rootName = rest.substr(0, slash);
-    for (GameObject* root : app_.engine().roots()) {
-        if (root->name() != rootName)
-            continue;
-        if (slash == std::string_view::npos)
-            return root;
-        if (GameObject* found = root->find(rest.substr(slash + 1)))
-            return found;
+    return objectAtPath(app_.engine(), path);
+}
+
+bool HeadlessDriver::waitUntil(const ScriptCommand& command, const std::string& where) {
+    const std::string& path = command.args[0];
+    const WaitCondition condition = *parseWaitCondition(command.args[1]);
+    const double seconds =
+        command.args.size() > 2 ? *parseDouble(command.args[2]) : kWaitUntilSecondsByDefault;
+    const int64_t frames = std::llround(seconds * 60.0);
+    const char* state = condition == WaitCondition::Exists   ? "there"
+                        : condition == WaitCondition::Absent ? "gone"
+                                                             : command.args[1].c_str();
+    auto holds = [&] {
+        const GameObject* object = objectAt(path);
+        switch (condition) {
+        case WaitCondition::Active:
+            return object && object->activeInHierarchy();
+        case WaitCondition::Inactive:
+            return !object || !object->activeInHierarchy();
+        case WaitCondition::Exists:
+            return object != nullptr;
+        case WaitCondition::Absent:
+            return object == nullptr;
+        }
+        return false;
+    };
+    for (int64_t frame = 0;; ++frame) {
+        if (!app_.running())
+            return fail(where, "the application quit before " + quoted(path) + " was " + state);
+        if (holds())
+            return true;
+        if (frame == frames)
+            return fail(where, quoted(path) + " was not " + state + " within " +
+                                   formatDouble(seconds) + " s");
+        runFrames(1);
     }
-    return nullptr;
+}
+
+void HeadlessDriver::drag(Vec2 from, Vec2 to) {
+    pointer(0, from.x, from.y);
+    for (int32_t step = 1; step <= kDragSteps && app_.running(); ++step) {
+        const Vec2 p = from + (to - from) * (static_cast<float>(step) / kDragSteps);
+        pointer(1, p.x, p.y);
+    }
+    if (app_.running())
+        pointer(2, to.x, to.y);
+}
+
+bool HeadlessDriver::dragOnto(const ScriptCommand& command, const std::string& where) {
+    Engine& engine = app_.engine();
+    const std::string& carriedPath = command.args[0];
+    const std::string& targetPath = command.args[1];
+    GameObject* carriedFound = objectAt(carriedPath);
+    GameObject* targetFound = objectAt(targetPath);
+    if (!carriedFound || !targetFound)
+        return fail(where, "no object at " + quoted(carriedFound ? targetPath : carriedPath));
+    GameObject& carried = *carriedFound;
+    GameObject& target = *targetFound;
+    const auto start = engine.screenPointOf(carried);
+    if (!start)
+        return fail(where, quoted(carriedPath) + " is not on screen");
+    const Handle<GameObject> carriedAlive(&carried), targetAlive(&target);
+    auto aim = [&]() -> std::optional<DropAim> {
+        if (!carriedAlive || !targetAlive)
+            return std::nullopt;
+        return dropAim(engine, carried, target);
+    };
+    if (!aim())
+        return fail(where, quoted(targetPath) + " is not on screen");
+
+    pointer(0, start->x, start->y);
+    Vec2 at = *start;
+    for (int32_t step = 1; step <= kDragSteps && app_.running(); ++step) {
+        const auto goal = aim();
+        if (!goal)
+            break;
+        at = *start + (goal->point - *start) * (static_cast<float>(step) / kDragSteps);
+        pointer(1, at.x, at.y);
+    }
+    // What the pointer carries need not sit under it (a lifted unit floats nearer the camera
+    // than the pointer's spot on the ground): nudge the pointer until it shows at the aim.
+    for (int32_t step = 0; step < kSteerSteps && app_.running(); ++step) {
+        const auto goal = aim();
+        if (!goal || !goal->steersCarried)
+            break;
+        const auto shown = engine.screenPointOf(carried);
+        if (!shown)
+            break;
+        // It did not move with the pointer at all: there is nothing to steer.
+        if (glm::length(*shown - *start) < kSteerTolerance)
+            break;
+        const Vec2 off = goal->point - *shown;
+        if (glm::length(off) < kSteerTolerance)
+            break;
+        at = glm::clamp(at + off, Vec2(0, 0),
+                        Vec2(engine.input().screenWidth(), engine.input().screenHeight()));
+        pointer(1, at.x, at.y);
+    }
+    if (app_.running())
+        pointer(2, at.x, at.y);
+    return true;
 }
 
 bool HeadlessDriver::fail(const std::string& where, const std::string& message) const {
@@ -193,6 +294,9 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
         return found == args[1] || fail(where, quoted(args[0]) + ": wanted " + quoted(args[1]) +
                                                    ", found " + quoted(found));
     }
+    if ((name == "dump" || name == "screenshot") && isStoreFile(args.back(), prefs_.path()))
+        throw ScriptError(where + ": \"" + args.back() +
+                          "\" is the store's own file; writing it would destroy the saves");
     if (name == "dump") {
         if (args[0] == "prefs")
             return writeFile(args[1], dumpPrefs(prefs_), where);
@@ -211,30 +315,32 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
         const int32_t action = name == "down" ? 0 : name == "move" ? 1 : 2;
         pointer(action, number(0), number(1));
     } else if (name == "tap") {
-        pointer(0, number(0), number(1));
-        if (app_.running())
-            pointer(2, number(0), number(1));
-    } else if (name == "click" || name == "drag") {
-        std::vector<Vec2> points;
-        for (const auto& path : args) {
-            GameObject* object = objectAt(path);
-            if (!object)
-                return fail(where, "no object at " + quoted(path));
-            auto point = engine.screenPointOf(*object);
-            if (!point)
-                return fail(where, quoted(path) + " is not on screen");
-            points.push_back(*point);
+        tapAt({number(0), number(1)});
+    } else if (name == "wait-until") {
+        return waitUntil(command, where);
+    } else if (name == "click") {
+        GameObject* object = objectAt(args[0]);
+        if (!object)
+            return fail(where, "no object at " + quoted(args[0]));
+        const auto point = engine.screenPointOf(*object);
+        if (!point)
+            return fail(where, quoted(args[0]) + " is not on screen");
+        tapAt(*point);
+    } else if (name == "drag" && args.size() == 4) {
+        drag({number(0), number(1)}, {number(2), number(3)});
+    } else if (name == "drag") {
+        return dragOnto(command, where);
+    } else if (name == "set-field") {
+        GameObject* object = objectAt(args[0]);
+        if (!object)
+            return fail(where, "no object at " + quoted(args[0]));
+        std::string problem;
+        try {
+            if (!setDeclaredField(*object, args[1], args[2], problem))
+                return fail(where, quoted(args[0]) + ": " + problem);
+        } catch (const ScriptError& e) {
+            throw ScriptError(where + ": " + e.what());
         }
-        pointer(0, points.front().x, points.front().y);
-        if (name == "drag") {
-            for (int32_t step = 1; step <= kDragSteps && app_.running(); ++step) {
-                const float t = static_cast<float>(step) / kDragSteps;
-                const Vec2 p = points[0] + (points[1] - points[0]) * t;
-                pointer(1, p.x, p.y);
-            }
-        }
-        if (app_.running())
-            pointer(2, points.back().x, points.back().y);
     } else if (name == "back") {
         pressKey("escape");
     } else if (name == "key") {

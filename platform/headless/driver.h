@@ -1,6 +1,7 @@
 #pragma once
 
 #include <platform/headless/script.h>
+#include <platform/maths/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +38,11 @@ private:
     void applyPref(const ScriptCommand& command);
     void runFrames(int64_t count);
     void pointer(int32_t action, float x, float y);
+    void tapAt(Vec2 at);
     void pressKey(const std::string& key);
+    bool waitUntil(const ScriptCommand& command, const std::string& where);
+    void drag(Vec2 from, Vec2 to);
+    bool dragOnto(const ScriptCommand& command, const std::string& where);
     GameObject* objectAt(const std::string& path) const;
     bool fail(const std::string& where, const std::string& message) const;
     bool ensureRunning(const std::string& where) const;

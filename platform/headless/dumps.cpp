@@ -1,19 +1,23 @@
 #include <platform/core/engine.h>
 #include <platform/headless/dumps.h>
+#include <platform/headless/object_paths.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/text/number_text.h>
 
 #include <cmath>
+#include <map>
+#include <string_view>
+#include <vector>
 
 namespace tp {
 
 namespace {
 
 // Four decimals keep dumps readable; the values are deterministic either way.
-Json rounded(const float* values, int count) {
+Json rounded(const float* values, int count, double scale = 10000.0) {
     Json a = Json::array();
     for (int i = 0; i < count; ++i) {
-        double v = std::round(static_cast<double>(values[i]) * 10000.0) / 10000.0;
+        double v = std::round(static_cast<double>(values[i]) * scale) / scale;
         if (v == 0)
             v = 0; // no "-0"
         a.push_back(v);
@@ -29,18 +33,26 @@ double shortestDouble(float value) {
 class PathWriter final : public FieldWriter {
 public:
     Json writeObject(const GameObject* object) override {
-        return object && object->isAlive() ? Json(object->path()) : Json(nullptr);
+        return object && object->isAlive() ? Json(uniquePath(*object)) : Json(nullptr);
     }
 };
 
-void dumpObject(const GameObject& object, std::string& out) {
+// Each of these live objects with its path below parentPath, in order.
+void dumpObjects(const Engine& engine, const std::vector<const GameObject*>& siblings,
+                 const std::string& parentPath, std::string& out);
+
+void dumpObject(const Engine& engine, const GameObject& object, const std::string& path,
+                std::string& out) {
     const Transform& t = object.transform();
     const Vec3 position = t.position();
     const Vec3 rotation = t.eulerAngles();
     const Vec3 scale = t.lossyScale();
     Json line;
-    line["path"] = object.path();
+    line["path"] = path;
     line["active"] = object.activeInHierarchy();
+    line["activeSelf"] = object.activeSelf();
+    if (const auto screen = engine.screenPointOf(object))
+        line["screen"] = rounded(&screen->x, 2, 100.0); // pixels
     line["position"] = rounded(&position.x, 3);
     line["rotation"] = rounded(&rotation.x, 3);
     line["scale"] = rounded(&scale.x, 3);
@@ -70,9 +82,20 @@ void dumpObject(const GameObject& object, std::string& out) {
     line["components"] = std::move(components);
     out += line.dump(-1, ' ', false, Json::error_handler_t::replace);
     out += '\n';
+    std::vector<const GameObject*> children;
     for (const auto& child : object.children())
         if (child->isAlive())
-            dumpObject(*child, out);
+            children.push_back(child.get());
+    dumpObjects(engine, children, path, out);
+}
+
+void dumpObjects(const Engine& engine, const std::vector<const GameObject*>& siblings,
+                 const std::string& parentPath, std::string& out) {
+    std::map<std::string_view, int32_t> namesakesSeen;
+    for (const GameObject* object : siblings) {
+        const int32_t index = namesakesSeen[object->name()]++;
+        dumpObject(engine, *object, parentPath + "/" + pathSegment(object->name(), index), out);
+    }
 }
 
 } // namespace
@@ -97,8 +120,8 @@ std::string dumpPrefs(const PreferenceStore& prefs) {
 
 std::string dumpTree(const Engine& engine) {
     std::string out;
-    for (const GameObject* root : engine.roots())
-        dumpObject(*root, out);
+    const std::vector<GameObject*> roots = engine.roots();
+    dumpObjects(engine, {roots.begin(), roots.end()}, "", out);
     return out;
 }
 

@@ -1,7 +1,9 @@
+#include <platform/core/key_names.h>
 #include <platform/headless/script.h>
 #include <platform/services/ad_outcomes.h>
 #include <platform/text/number_text.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -11,24 +13,36 @@ namespace tp {
 
 namespace {
 
-enum class Arg { Number, Count, Text, Bool, Outcome, PrefType, DumpKind, SignedSeconds };
-
-struct Signature {
-    std::vector<Arg> args;
+enum class Arg {
+    Number,
+    Count,
+    Text,
+    Bool,
+    Outcome,
+    PrefType,
+    DumpKind,
+    SignedSeconds,
+    Condition,
+    Key,
+    FieldName
 };
+
+// The forms a command takes, one list of arguments each, told apart by their count.
+using Signature = std::vector<std::vector<Arg>>;
 
 const std::map<std::string, Signature, std::less<>>& signatures() {
     static const std::map<std::string, Signature, std::less<>> all = {
         {"wait", {{Arg::Number}}},
+        {"wait-until", {{Arg::Text, Arg::Condition}, {Arg::Text, Arg::Condition, Arg::Number}}},
         {"frames", {{Arg::Count}}},
         {"tap", {{Arg::Number, Arg::Number}}},
         {"down", {{Arg::Number, Arg::Number}}},
         {"move", {{Arg::Number, Arg::Number}}},
         {"up", {{Arg::Number, Arg::Number}}},
         {"click", {{Arg::Text}}},
-        {"drag", {{Arg::Text, Arg::Text}}},
+        {"drag", {{Arg::Text, Arg::Text}, {Arg::Number, Arg::Number, Arg::Number, Arg::Number}}},
         {"back", {{}}},
-        {"key", {{Arg::Text}}},
+        {"key", {{Arg::Key}}},
         {"ad", {{Arg::Outcome}}},
         {"clock", {{Arg::SignedSeconds}}},
         {"lang", {{Arg::Text}}},
@@ -41,6 +55,7 @@ const std::map<std::string, Signature, std::less<>>& signatures() {
         {"expect-pref", {{Arg::Text, Arg::Text}}},
         {"expect-text", {{Arg::Text, Arg::Text}}},
         {"expect-active", {{Arg::Text, Arg::Bool}}},
+        {"set-field", {{Arg::Text, Arg::FieldName, Arg::Text}}},
         {"screenshot", {{Arg::Text}}},
         {"dump", {{Arg::DumpKind, Arg::Text}}},
     };
@@ -190,12 +205,51 @@ void check(Arg kind, const std::string& value, const std::string& where) {
         if (value != "prefs" && value != "tree")
             throw ScriptError(where + ": expected prefs or tree, found \"" + value + "\"");
         return;
+    case Arg::Condition:
+        if (!parseWaitCondition(value))
+            throw ScriptError(where + ": expected active, inactive, exists or absent, found \"" +
+                              value + "\"");
+        return;
+    case Arg::Key:
+        if (!isKnownKeyName(value))
+            throw ScriptError(where + ": unknown key \"" + value +
+                              "\" (the README lists the key names)");
+        return;
+    case Arg::FieldName: {
+        const size_t dot = value.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == value.size())
+            throw ScriptError(where + ": expected Component.field, found \"" + value + "\"");
+        return;
+    }
     case Arg::Text:
         return;
     }
 }
 
+// "2", "2 or 3", "2, 3 or 4".
+std::string argumentCounts(const Signature& forms) {
+    std::string text;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == forms.size() ? " or " : ", ";
+        text += std::to_string(forms[i].size());
+    }
+    return text;
+}
+
 } // namespace
+
+std::optional<WaitCondition> parseWaitCondition(std::string_view text) {
+    if (text == "active")
+        return WaitCondition::Active;
+    if (text == "inactive")
+        return WaitCondition::Inactive;
+    if (text == "exists")
+        return WaitCondition::Exists;
+    if (text == "absent")
+        return WaitCondition::Absent;
+    return std::nullopt;
+}
 
 bool isPrefType(const std::string& type) {
     return type == "int" || type == "float" || type == "string";
@@ -220,13 +274,15 @@ Script parseScript(const std::string& text, const std::string& file) {
         auto it = signatures().find(command.name);
         if (it == signatures().end())
             throw ScriptError(where + ": unknown command \"" + command.name + "\"");
-        const auto& wanted = it->second.args;
-        if (command.args.size() != wanted.size())
-            throw ScriptError(where + ": " + command.name + " takes " +
-                              std::to_string(wanted.size()) + " argument(s), found " +
-                              std::to_string(command.args.size()));
-        for (size_t i = 0; i < wanted.size(); ++i)
-            check(wanted[i], command.args[i], where + ": " + command.name);
+        const Signature& forms = it->second;
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& args) {
+            return args.size() == command.args.size();
+        });
+        if (form == forms.end())
+            throw ScriptError(where + ": " + command.name + " takes " + argumentCounts(forms) +
+                              " argument(s), found " + std::to_string(command.args.size()));
+        for (size_t i = 0; i < form->size(); ++i)
+            check((*form)[i], command.args[i], where + ": " + command.name);
         if (command.name == "set-pref") {
             const std::string& type = command.args[1];
             const std::string& value = command.args[2];

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tp {
@@ -33,6 +35,10 @@ inline constexpr int64_t kMaxScriptClockSeconds = 3'155'760'000;
 // Checks every command and its arguments; a fault names the file and the line.
 Script parseScript(const std::string& text, const std::string& file);
 Script loadScript(const std::filesystem::path& file);
+
+// What wait-until waits for: active in the hierarchy, not (or gone), there at all, or gone.
+enum class WaitCondition { Active, Inactive, Exists, Absent };
+std::optional<WaitCondition> parseWaitCondition(std::string_view text);
 
 // The stored form of a value for set-pref and expect-pref.
 bool isPrefType(const std::string& type);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 
 namespace tp::content_tests {
@@ -287,6 +288,35 @@ TEST(ContentErrors, BrokenBuildListIsReported) {
         } catch (const ContentError& e) {
             EXPECT_EQ(e.file(), "scenes.json") << e.what();
             EXPECT_EQ(e.field(), c.field) << e.what();
+        }
+    }
+}
+
+TEST(ContentErrors, ASceneFileThatIsEmptyOrAFolderIsNamedByItsEntry) {
+    struct Case {
+        const char* what;
+        bool folderInstead;
+        const char* fault;
+    };
+    for (const Case& c : {Case{"empty", false, "\"scenes/second.json\" is empty"},
+                          Case{"folder", true, "\"scenes/second.json\" is a folder"}}) {
+        SCOPED_TRACE(c.what);
+        ContentFolder folder;
+        folder.writeBuildList({"main", "second"});
+        folder.write("scenes/main.json", R"({"objects": []})");
+        if (c.folderInstead)
+            std::filesystem::create_directories(folder.root() / "scenes/second.json");
+        else
+            folder.write("scenes/second.json", "");
+        ContentLibrary library(folder.root());
+        EXPECT_NO_THROW(library.buildScene(0));
+        try {
+            library.buildScene(1);
+            ADD_FAILURE() << "no error";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), "scenes.json") << e.what();
+            EXPECT_EQ(e.field(), "scenes[1] (\"second\").file") << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
         }
     }
 }

@@ -1,4 +1,5 @@
 #include <platform/core/input_state.h>
+#include <platform/core/key_names.h>
 #include <platform/desktop/sdl_input.h>
 
 #include <SDL2/SDL.h>
@@ -122,6 +123,10 @@ TEST_F(SdlInputTest, KeysByEngineName) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(engineKeyName(c.code), c.name);
+    // Every name a script may press is one the keyboard gives, and the keyboard gives no other.
+    for (const std::string& name : knownKeyNames())
+        EXPECT_EQ(engineKeyName(SDL_GetKeyFromName(name.c_str())), name);
+    EXPECT_EQ(engineKeyName(SDLK_LSHIFT), "");
 
     feed({key(SDL_KEYDOWN, SDLK_AC_BACK)});
     EXPECT_TRUE(input.backWentDown());

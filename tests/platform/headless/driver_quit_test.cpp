@@ -48,6 +48,14 @@ TEST_F(DriverQuitTest, CommandsAfterTheQuitNeedARestart) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("quit.txt:2: frames"), std::string::npos);
 }
 
+TEST_F(DriverQuitTest, AWaitCutShortByTheQuitFailsNamingIt) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("wait-until /Never exists 10\n"), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "quit.txt:1: wait-until: the application quit before \"/Never\" was there"),
+              std::string::npos);
+}
+
 TEST_F(DriverQuitTest, RestartAfterTheQuitRunsAgain) {
     EXPECT_EQ(run("frames 5\nrestart\nframes 1\n"), 0);
 }

@@ -142,6 +142,55 @@ TEST_F(HeadlessTreeDump, ListsEveryObjectDepthFirstWithPlacementAndFields) {
                               "count": 4}])"));
 }
 
+// Says every object named "Seen" shows at (10.5, 20.25).
+class NameLocator final : public ScreenLocator {
+public:
+    std::optional<Vec2> screenPointOf(const GameObject& object) const override {
+        if (object.name() == "Seen")
+            return Vec2(10.5f, 20.254f);
+        return std::nullopt;
+    }
+};
+
+TEST_F(HeadlessTreeDump, NamesakesGetIndicesSoEveryPathIsUnique) {
+    GameObject& board = engine.createObject("Board");
+    engine.createObject("Unit", &board);
+    engine.createObject("Cell", &board);
+    GameObject& second = engine.createObject("Unit", &board);
+    engine.createObject("Gun", &second);
+    engine.createObject("A[1]", &board);
+    engine.createObject("Board");
+    board.addComponent<Pointer>().target = &second;
+
+    const auto dump = lines();
+    std::vector<std::string> paths;
+    for (const Json& line : dump)
+        paths.push_back(line["path"]);
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/Board", "/Board/Unit", "/Board/Cell", "/Board/Unit[1]",
+                                        "/Board/Unit[1]/Gun", "/Board/A[1][0]", "/Board[1]"}));
+    // References are written the same way, so they can be fed back to the driver.
+    EXPECT_EQ(dump[0]["components"][0]["target"], "/Board/Unit[1]");
+}
+
+TEST_F(HeadlessTreeDump, GivesTheOwnActiveFlagAndTheScreenPointWhereOneIsKnown) {
+    NameLocator locator;
+    engine.addScreenLocator(locator);
+    GameObject& menu = engine.createObject("Menu");
+    engine.createObject("Seen", &menu);
+    menu.setActive(false);
+    engine.createObject("Unseen");
+
+    const auto dump = lines();
+    ASSERT_EQ(dump.size(), 3u);
+    EXPECT_EQ(dump[0]["activeSelf"], false);
+    EXPECT_EQ(dump[1]["active"], false);
+    EXPECT_EQ(dump[1]["activeSelf"], true);
+    EXPECT_EQ(dump[1]["screen"], Json::parse("[10.5, 20.25]"));
+    EXPECT_FALSE(dump[2].contains("screen"));
+    engine.removeScreenLocator(locator);
+}
+
 TEST_F(HeadlessTreeDump, LeavesOutDestroyedObjectsAndShowsDeadReferencesAsNull) {
     GameObject& gone = engine.createObject("Gone");
     GameObject& stays = engine.createObject("Stays");
