@@ -3,6 +3,7 @@
 #include <framework/utilities/button_sprite.h>
 #include <framework/utilities/celebration_particle_system.h>
 #include <framework/utilities/character_movement.h>
+#include <framework/utilities/colors.h>
 #include <framework/utilities/dont_destroy.h>
 #include <framework/utilities/fading.h>
 #include <framework/utilities/fps_handler.h>
@@ -41,6 +42,7 @@ void registerFrameworkUtilities() {
         registry.add<ParticleEffect>("ParticleEffect");
         registry.add<ParticleEffects>("ParticleEffects");
         registry.add<ScrollSnapLayoutGroup>("ScrollSnapLayoutGroup");
+        registry.add<Colors>("Colors");
 
         tp::ProcessStatics::onReset([] {
             DontDestroy::Instance = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The framework's animation tasks and scene utility components.
+// The framework's animation tasks, scene utility components and snap-scroll lists.
 
 namespace framework {
 
