@@ -11,10 +11,12 @@
 #include <framework/utilities/kinematic_velocity.h>
 #include <framework/utilities/object_pool.h>
 #include <framework/utilities/particle_effects.h>
+#include <framework/utilities/scroll_rect_snap.h>
 #include <framework/utilities/scroll_snap_layout_group.h>
 #include <framework/utilities/spinners.h>
 #include <framework/utilities/swipe_gesture.h>
 #include <framework/utilities/utilities.h>
+#include <framework/utilities/vertical_scroll_grid_layout_group.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/process_statics.h>
 
@@ -43,6 +45,8 @@ void registerFrameworkUtilities() {
         registry.add<ParticleEffects>("ParticleEffects");
         registry.add<ScrollSnapLayoutGroup>("ScrollSnapLayoutGroup");
         registry.add<Colors>("Colors");
+        registry.add<ScrollRectSnap>("ScrollRectSnap");
+        registry.add<VerticalScrollGridLayoutGroup>("VerticalScrollGridLayoutGroup");
 
         tp::ProcessStatics::onReset([] {
             DontDestroy::Instance = nullptr;

@@ -9,23 +9,37 @@
 
 namespace tp {
 
-bool canvasTakesRayAt(const Canvas& canvas, Vec2 screen) {
-    Engine& engine = canvas.engine();
+namespace {
+
+// Topmost first.
+std::vector<GameObject*> hitsAt(Engine& engine, Vec2 screen) {
+    std::vector<GameObject*> hits;
     auto* layout = engine.system<UiLayoutSystem>();
     if (!layout || !engine.system<UiEventSystem>())
-        return false;
+        return hits;
     layout->layout();
-    const GameObject& root = canvas.gameObject();
-    for (const UiDrawItem& item : layout->drawList()) {
-        const Graphic* graphic = item.graphic.get();
-        if (!item.takesRays || !graphic || !graphic->isActiveAndEnabled())
-            continue;
-        const GameObject& element = graphic->gameObject();
-        if ((&element == &root || element.isChildOf(root)) && item.clip.contains(screen) &&
-            item.screenRect.contains(screen))
-            return true;
+    const auto& items = layout->drawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        Graphic* graphic = it->graphic.get();
+        if (it->takesRays && graphic && graphic->isActiveAndEnabled() &&
+            it->clip.contains(screen) && it->screenRect.contains(screen))
+            hits.push_back(&graphic->gameObject());
     }
+    return hits;
+}
+
+} // namespace
+
+bool canvasTakesRayAt(const Canvas& canvas, Vec2 screen) {
+    const GameObject& root = canvas.gameObject();
+    for (GameObject* element : hitsAt(canvas.engine(), screen))
+        if (element == &root || element->isChildOf(root))
+            return true;
     return false;
+}
+
+std::vector<GameObject*> uiElementsAt(Engine& engine, Vec2 screen) {
+    return hitsAt(engine, screen);
 }
 
 } // namespace tp

@@ -1,6 +1,8 @@
-// The snap-scroll list: layout, snapping onto the centre mark, selection events, hiding.
+// The snap-scroll lists: layout, snapping onto the centre mark, selection events, hiding.
 
+#include <framework/utilities/scroll_rect_snap.h>
 #include <framework/utilities/scroll_snap_layout_group.h>
+#include <framework/utilities/vertical_scroll_grid_layout_group.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/prefs/preference_store.h>
@@ -247,6 +249,106 @@ TEST_F(ScrollSnapTest, ACircularListBendsItsItemsAwayFromTheCentredOne) {
     list->rightCircular = true;
     frames(120);
     EXPECT_NEAR(items[3]->getComponent<tp::RectTransform>()->anchoredPosition.x, 105, 0.1);
+}
+
+// The older strip, made by Create over a 1080 x 1920 canvas from three 100 x 100 templates,
+// 200 apart.
+class ScrollRectSnapTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60;
+
+    ScrollRectSnapTest() {
+        tp::registerUi();
+        tp::installUi(engine);
+        tp::GameObject& canvasObject = engine.createObject("Canvas");
+        canvasObject.addComponent<tp::RectTransform>();
+        tp::Canvas& canvas = canvasObject.addComponent<tp::Canvas>();
+        tp::GameObject& shelf = engine.createObject("Templates");
+        shelf.setActive(false);
+        std::vector<const tp::GameObject*> templates;
+        for (const char* name : {"A", "B", "C"}) {
+            tp::GameObject& t = engine.createObject(name, &shelf);
+            t.addComponent<tp::RectTransform>();
+            t.addComponent<tp::Image>();
+            t.setActive(true);
+            templates.push_back(&t);
+        }
+        strip = &ScrollRectSnap::Create(templates, canvas, {1, 1, 1});
+        strip->OnSelect.subscribe(
+            [this](tp::GameObject& item) { selected.push_back(item.name()); });
+        strip->OnDeselect.subscribe([this](tp::GameObject&) { ++deselections; });
+        strip->OnPanelSelect.subscribe([this] { ++panelSelections; });
+        frames(1);
+    }
+    void frames(int32_t count) {
+        for (int32_t i = 0; i < count; ++i)
+            engine.runFrame(kFrame);
+    }
+    float panelX() const { return strip->scrollPanel->anchoredPosition.x; }
+
+    tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
+    tp::Engine engine{prefs, nullptr};
+    ScrollRectSnap* strip = nullptr;
+    std::vector<std::string> selected;
+    int32_t deselections = 0;
+    int32_t panelSelections = 0;
+};
+
+TEST_F(ScrollRectSnapTest, CreateBuildsTheStripAndItSelectsTheCentredItem) {
+    ASSERT_EQ(strip->items.size(), 3u);
+    EXPECT_EQ(strip->gameObject().name(), "ItemHolder");
+    EXPECT_EQ(strip->items[1]->name(), "B") << "copies keep the template's name";
+    EXPECT_EQ(strip->items[2]->getComponent<tp::RectTransform>()->anchoredPosition, Vec2(400, 0));
+    frames(30);
+    EXPECT_EQ(selected, std::vector<std::string>{"A"});
+    EXPECT_EQ(deselections, 31 * 2) << "the others are reported every frame";
+    EXPECT_NEAR(strip->items[0]->transform().localScale().x, 2, 1e-3);
+    EXPECT_NEAR(strip->items[1]->transform().localScale().x, 0.5f, 1e-3);
+}
+
+TEST_F(ScrollRectSnapTest, ADragSelectsTheNearestItemAndTheReleaseEasesOntoIt) {
+    const Vec2 from{540, 960};
+    engine.input().queuePointer(PointerAction::Down, from);
+    frames(1);
+    for (int32_t i = 1; i <= 10; ++i) {
+        engine.input().queuePointer(PointerAction::Move, from + Vec2(-39.0f * i, 0));
+        frames(1);
+    }
+    engine.input().queuePointer(PointerAction::Up, from + Vec2(-390, 0));
+    frames(60);
+    EXPECT_EQ(selected.back(), "C");
+    EXPECT_NEAR(panelX(), -400, 1e-2);
+}
+
+TEST_F(ScrollRectSnapTest, APressOnTheStripItselfSelectsThePanelAndForgetsTheItem) {
+    frames(2);
+    selected.clear();
+    const Vec2 offItems{540, 1500}; // on the strip's own image, above the items
+    engine.input().queuePointer(PointerAction::Down, offItems);
+    frames(1);
+    engine.input().queuePointer(PointerAction::Up, offItems);
+    frames(1);
+    EXPECT_EQ(panelSelections, 1);
+    EXPECT_EQ(selected, std::vector<std::string>{"A"}) << "reported again after the panel";
+}
+
+TEST_F(ScrollRectSnapTest, OutOfFocusNothingIsSelected) {
+    strip->alwaysInFocus = false;
+    frames(2);
+    EXPECT_FALSE(strip->isFocus) << "no press this frame";
+    const int32_t before = deselections;
+    frames(1);
+    EXPECT_EQ(deselections - before, 3) << "every item, the centred one too";
+}
+
+TEST_F(ScrollSnapTest, TheVerticalGridShowsAnItemAtTheTop) {
+    tp::GameObject& grid = engine.createObject("Grid");
+    auto& group = grid.addComponent<VerticalScrollGridLayoutGroup>();
+    group.putItemsUnderThisObject = &panel->gameObject();
+    panel->anchoredPosition = {12, 0};
+    items[2]->getComponent<tp::RectTransform>()->anchoredPosition = {0, -340};
+    group.MoveTo(*items[2]);
+    EXPECT_EQ(panel->anchoredPosition, Vec2(12, 340));
 }
 
 } // namespace
