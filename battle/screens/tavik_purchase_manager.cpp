@@ -3,8 +3,10 @@
 #include <battle/screens/tavik_purchase_manager.h>
 #include <framework/services/sound_manager.h>
 #include <framework/services/store_manager.h>
+#include <framework/utilities/scroll_rect_snap.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
+#include <platform/maths/random.h>
 #include <platform/prefs/preference_store.h>
 
 namespace battle {
@@ -20,6 +22,11 @@ tp::PreferenceStore& prefs() {
 
 double coins() {
     return StoreManager::GetBalance(StoreManager::DEFAULT_VIRTUAL_CURENCY);
+}
+
+bool isPlainItemName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos &&
+           name.find("..") == std::string::npos;
 }
 
 void setLockerShown(ItemInfo& item, bool shown) {
@@ -166,6 +173,47 @@ bool TavikPurchaseManager::IsCharacterAvailable() const {
             !StoreManager::IsPurchased(product.id))
             return true;
     return false;
+}
+
+const ItemInfo* TavikPurchaseManager::GetItemInfo(const std::string& folder,
+                                                  const std::string& name) {
+    if (!isPlainItemName(name))
+        return nullptr;
+    const tp::GameObject* item = tp::Engine::current().findTemplate(folder + name);
+    return item ? item->getComponent<ItemInfo>() : nullptr;
+}
+
+const ItemInfo* TavikPurchaseManager::GetCurrentItemInfo(const std::string& folder,
+                                                         const std::string& key,
+                                                         const std::string& fallback) const {
+    const std::string stored = prefs().getString(key);
+    if (isPlainItemName(stored))
+        if (const ItemInfo* item = GetItemInfo(folder, stored))
+            return item;
+    return GetItemInfo(folder, fallback);
+}
+
+float TavikPurchaseManager::GetItemXPos(const framework::ScrollRectSnap& strip,
+                                        const std::string& name) {
+    for (size_t k = 0; k < strip.items.size(); ++k)
+        if (strip.items[k] && strip.items[k]->name() == name)
+            return -strip.padding.x * static_cast<float>(k);
+    return 0;
+}
+
+const ItemInfo* TavikPurchaseManager::UnlockRandomCharacter(const std::string& folder,
+                                                            const std::string&) {
+    lockedProductIds.clear();
+    if (const StoreManager* store = StoreManager::instance.get())
+        for (const auto& product : store->nonConsumableProducts)
+            if (!StoreManager::IsPurchased(product.id))
+                lockedProductIds.push_back(product.id);
+    if (lockedProductIds.empty())
+        return nullptr;
+    const std::string id = lockedProductIds[tp::processRandom().index(lockedProductIds.size())];
+    if (!StoreManager::Buy(id))
+        return nullptr;
+    return GetItemInfo(folder, id);
 }
 
 } // namespace battle

@@ -17,6 +17,7 @@ class GameObject;
 
 namespace framework {
 class ItemInfo;
+class ScrollRectSnap;
 } // namespace framework
 
 namespace battle {
@@ -51,6 +52,22 @@ public:
     std::string GetCurrentItemId(const std::string& key, const std::string& fallback);
     bool IsCharacterAvailable() const;
 
+    // The item of the packaged catalogue named folder + name (a template); nullptr when the name
+    // is empty, holds a path separator or "..", or names no item. A stored name only ever picks
+    // an item of the catalogue.
+    static const framework::ItemInfo* GetItemInfo(const std::string& folder,
+                                                  const std::string& name);
+    // The item named by the stored choice under key; the fallback's when nothing usable is
+    // stored.
+    const framework::ItemInfo* GetCurrentItemInfo(const std::string& folder, const std::string& key,
+                                                  const std::string& fallback) const;
+    // Minus the strip's padding x times the index of the item with that name; 0 if none.
+    static float GetItemXPos(const framework::ScrollRectSnap& strip, const std::string& name);
+    // Buys a coin product not yet owned, drawn at random, and returns its catalogue item; nullptr
+    // when every product is owned or the store refuses the purchase. The key is not used.
+    const framework::ItemInfo* UnlockRandomCharacter(const std::string& folder,
+                                                     const std::string& key);
+
     void awake() override;
     void onEnable() override;
     void onDisable() override;
@@ -60,6 +77,8 @@ private:
     void OnStoreInitialized();
     void OnPurchaseComplete(const std::string& id, bool success);
     void chosen(framework::ItemInfo& item);
+
+    std::vector<std::string> lockedProductIds; // scratch of UnlockRandomCharacter
 };
 
 } // namespace battle

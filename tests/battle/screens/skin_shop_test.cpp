@@ -12,6 +12,7 @@
 #include <platform/audio/audio.h>
 #include <platform/audio/audio_source.h>
 #include <platform/audio/sound_clip.h>
+#include <platform/content/content_library.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/core/process_statics.h>
@@ -20,6 +21,7 @@
 #include <platform/ui/ui.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/temp_content_folder.h>
 
 #include <cstdint>
 #include <memory>
@@ -200,6 +202,10 @@ TEST_F(SkinShopTest, TheFirstRunOwnsTheFirstCharacterButNoStick) {
     EXPECT_EQ(stored(kChoice), "char0") << "the centred owned item is chosen when it shows";
 }
 
+std::string stored_(const tp::PreferenceStore& prefs, const std::string& key) {
+    return prefs.hasKey(key) ? prefs.getString(key) : "<absent>";
+}
+
 struct Tap {
     const char* name;
     const char* coins;
@@ -300,6 +306,64 @@ TEST_F(SkinShopTest, TheCounterShakesAndASecondTapRestartsTheShakeWhereItIs) {
     EXPECT_LT(coinX(), midway) << "the new shake heads for -9 again from where it was";
     frames(30);
     EXPECT_NEAR(coinX(), 0, 1e-3);
+}
+
+// The packaged catalogue: the item template "ShopItem_char2", the coin product "char2" at 100.
+class SkinShopCatalogueTest : public ::testing::Test {
+protected:
+    SkinShopCatalogueTest() {
+        framework::registerFrameworkServices();
+        registerBattleScreens();
+        tp::ProcessStatics::resetAll();
+        folder.write("templates/ShopItem_char2.json",
+                     R"({"name": "ShopItem_char2", "components": [{"type": "ItemInfo"}]})");
+        folder.write("x.json", R"({"name": "x", "components": [{"type": "ItemInfo"}]})");
+        folder.writeScene(R"({"name": "Shop", "components": [
+            {"type": "StoreManager", "nonConsumableProducts": [{"id": "char2",
+             "currencyType": 1, "price": 100, "virtualCurrencyID": "VIRTUAL_CURRENCY"}]},
+            {"type": "TavikPurchaseManager"}]})");
+        library = std::make_unique<tp::ContentLibrary>(folder.root());
+        engine = std::make_unique<tp::Engine>(prefs, library.get());
+        engine->loadSceneNow(0);
+        engine->runFrame(kFrame);
+    }
+    ~SkinShopCatalogueTest() override {
+        engine.reset();
+        tp::ProcessStatics::resetAll();
+    }
+    TavikPurchaseManager& manager() const { return *TavikPurchaseManager::Instance; }
+    static const ItemInfo* char2() {
+        return TavikPurchaseManager::GetItemInfo("ShopItem_", "char2");
+    }
+
+    tp::test_support::TempContentFolder folder;
+    tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
+    std::unique_ptr<tp::ContentLibrary> library;
+    std::unique_ptr<tp::Engine> engine;
+};
+
+TEST_F(SkinShopCatalogueTest, AStoredNamePicksOnlyItemsOfTheCatalogue) {
+    ASSERT_NE(char2(), nullptr);
+    for (const char* stored : {"../x", "a/b", "a\\b", "", "..", "char9"}) {
+        prefs.setString(kChoice, stored);
+        EXPECT_EQ(manager().GetCurrentItemInfo("ShopItem_", kChoice, "char2"), char2())
+            << "\"" << stored << "\" falls back to the default";
+        EXPECT_EQ(TavikPurchaseManager::GetItemInfo("ShopItem_", stored), nullptr) << stored;
+    }
+    EXPECT_EQ(TavikPurchaseManager::GetItemInfo("", "../x"), nullptr);
+    prefs.setString(kChoice, "char2");
+    EXPECT_EQ(manager().GetCurrentItemInfo("ShopItem_", kChoice, "char9"), char2());
+}
+
+TEST_F(SkinShopCatalogueTest, ARandomUnlockBuysWhatIsNotOwnedAndOnlyWhenPaid) {
+    prefs.setString(kCoins, "50");
+    EXPECT_EQ(manager().UnlockRandomCharacter("ShopItem_", kChoice), nullptr);
+    EXPECT_EQ(stored_(prefs, "char2"), "<absent>");
+    prefs.setString(kCoins, "150");
+    EXPECT_EQ(manager().UnlockRandomCharacter("ShopItem_", kChoice), char2());
+    EXPECT_EQ(stored_(prefs, "char2"), "1");
+    EXPECT_EQ(stored_(prefs, kCoins), "50");
+    EXPECT_EQ(manager().UnlockRandomCharacter("ShopItem_", kChoice), nullptr) << "all owned";
 }
 
 } // namespace
