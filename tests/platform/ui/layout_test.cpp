@@ -212,3 +212,41 @@ TEST_F(LayoutTest, InactiveElementsAreNotShown) {
 
 } // namespace
 } // namespace tp::ui_tests
+
+namespace tp::ui_tests {
+namespace {
+
+TEST_F(LayoutTest, AnElementSeenThroughACameraIsWhereItsCanvasPutsIt) {
+    GameObject& cameraObject = engine.createObject("Camera");
+    cameraObject.setTag("MainCamera");
+    Camera& camera = cameraObject.addComponent<Camera>();
+    cameraObject.transform().setPosition({0, 0, -10});
+
+    // A screen canvas at half scale: world positions are pixels, the camera plays no part.
+    screen(540, 960);
+    Canvas& overlay = canvas("Overlay");
+    overlay.matchWidthOrHeight = 1;
+    RectTransform& item = element(overlay.gameObject(), "Item", {300, 0});
+    frames();
+    const auto onOverlay = canvasWorldToScreenPoint(item.gameObject(), &camera);
+    ASSERT_TRUE(onOverlay);
+    EXPECT_NEAR(onOverlay->x, 270 + 150, 1e-3);
+    EXPECT_NEAR(onOverlay->y, 480, 1e-3);
+
+    // A world-space canvas is projected: its centre on the camera's axis is the screen's centre.
+    Canvas& world = canvas("World");
+    world.renderMode = RenderMode::WorldSpace;
+    world.transform().setPosition({0, 0, 5});
+    RectTransform& sign = element(world.gameObject(), "Sign", {0, 0});
+    frames();
+    const auto onWorld = canvasWorldToScreenPoint(sign.gameObject(), &camera);
+    ASSERT_TRUE(onWorld);
+    EXPECT_NEAR(onWorld->x, 270, 1e-2);
+    EXPECT_NEAR(onWorld->y, 480, 1e-2);
+    EXPECT_NEAR(onWorld->z, 15, 1e-3) << "the view depth";
+    EXPECT_FALSE(canvasWorldToScreenPoint(sign.gameObject(), nullptr)) << "no camera to see it";
+    EXPECT_FALSE(canvasWorldToScreenPoint(cameraObject, &camera)) << "under no canvas";
+}
+
+} // namespace
+} // namespace tp::ui_tests
