@@ -73,9 +73,9 @@ TEST(CMathTest, OrdinalsSuffixOnlyOneTwoAndThreeSpecially) {
 }
 
 TEST(ColorsTest, ComponentsFrom255) {
-    EXPECT_EQ(Colors::RGBA(255, 0, 51, 255), tp::Color(1, 0, 0.2f, 1));
-    EXPECT_EQ(Colors::RGB(0, 255, 0), tp::Color(0, 1, 0, 1));
-    EXPECT_EQ(Colors::Alpha({0.5f, 0.25f, 1, 1}, 0), tp::Color(0.5f, 0.25f, 1, 0));
+    EXPECT_EQ(Colors::RGBA(255, 0, 51, 255), (tp::Color{1, 0, 0.2f, 1}));
+    EXPECT_EQ(Colors::RGB(0, 255, 0), (tp::Color{0, 1, 0, 1}));
+    EXPECT_EQ(Colors::Alpha({0.5f, 0.25f, 1, 1}, 0), (tp::Color{0.5f, 0.25f, 1, 0}));
 }
 
 class GameBehaviourTest : public UtilitiesTest {};
