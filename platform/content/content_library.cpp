@@ -1,9 +1,11 @@
 #include <platform/content/asset_kinds.h>
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>
+#include <platform/core/json_scan.h>
 
+#include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace tp {
 
@@ -23,7 +25,9 @@ bool isPlainName(std::string_view name) {
     return true;
 }
 
-constexpr int kMaxContentDepth = 256;
+constexpr int32_t kMaxContentDepth = 256;
+// Over a hundred times the largest file the games ship.
+constexpr int64_t kMaxContentFileBytes = int64_t{16} << 20;
 
 } // namespace
 
@@ -31,20 +35,36 @@ Json readContentJson(const std::filesystem::path& file, const std::string& shown
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw ContentError(shownName, "", "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
+    // Read in pieces up to the limit rather than asking the size, so a special file with no end
+    // is caught too.
+    std::string text;
+    std::string piece(size_t{1} << 16, '\0');
+    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+        text.append(piece.data(), static_cast<size_t>(in.gcount()));
+        if (text.size() > static_cast<size_t>(kMaxContentFileBytes))
+            break;
+    }
+    if (text.size() > static_cast<size_t>(kMaxContentFileBytes))
+        throw ContentError(shownName, "", "",
+                           "larger than the " + std::to_string(kMaxContentFileBytes >> 20) +
+                               " MiB a content file may be");
     // Building objects and dumping values for error texts recurse once per level: a file
     // nested deeper than any real content would overflow the stack.
-    const auto checkDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxContentDepth)
-            throw ContentError(shownName, "", "",
+    if (const std::optional<JsonFault> fault = scanJson(text, kMaxContentDepth)) {
+        switch (fault->kind) {
+        case JsonFault::Kind::TooDeep:
+            throw ContentError(shownName, "", fault->path,
                                "nested more than " + std::to_string(kMaxContentDepth) +
                                    " levels deep");
-        return true;
-    };
+        case JsonFault::Kind::NumberTooLarge:
+            throw ContentError(shownName, "", fault->path, "a number too large for a double");
+        case JsonFault::Kind::Syntax:
+            throw ContentError(shownName, "", "", "not valid JSON: " + fault->detail);
+        }
+    }
     try {
-        return Json::parse(text.str(), checkDepth);
-    } catch (const Json::parse_error& e) {
+        return Json::parse(text);
+    } catch (const Json::exception& e) {
         throw ContentError(shownName, "", "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -1,19 +1,43 @@
+#include <platform/core/json_scan.h>
 #include <platform/services/app_settings.h>
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace tp {
+
+namespace {
+// Settings are a few flat tables; deeper is a broken file, not a setting.
+constexpr int32_t kMaxSettingsDepth = 64;
+} // namespace
 
 AppSettings AppSettings::fromFile(const std::filesystem::path& file) {
     const std::string source = file.string();
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw SettingsError(source + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    // The parser's message quotes the text near the fault, which may be a secret: only the
+    // place is named.
+    if (const std::optional<JsonFault> fault = scanJson(text.str(), kMaxSettingsDepth)) {
+        switch (fault->kind) {
+        case JsonFault::Kind::NumberTooLarge:
+            throw SettingsError(source + ": \"" + fault->path +
+                                "\" is a number too large for a double");
+        case JsonFault::Kind::TooDeep:
+            throw SettingsError(source + ": is nested more than " +
+                                std::to_string(kMaxSettingsDepth) + " levels deep");
+        case JsonFault::Kind::Syntax:
+            throw SettingsError(source + ": is not valid JSON");
+        }
+    }
     nlohmann::ordered_json values;
     try {
-        values = nlohmann::ordered_json::parse(in);
-    } catch (const nlohmann::json::parse_error&) {
-        // The parser's message quotes the text near the fault, which may be a secret.
+        values = nlohmann::ordered_json::parse(text.str());
+    } catch (const nlohmann::json::exception&) {
         throw SettingsError(source + ": is not valid JSON");
     }
     return fromJson(std::move(values), source);

@@ -81,6 +81,13 @@ TEST(AppSettings, ABrokenFileIsReportedWithoutItsText) {
               missing.string() + ": cannot be read");
 }
 
+TEST(AppSettings, ANumberNoDoubleHoldsIsNamedByItsKey) {
+    const auto file =
+        writeFile("huge.json", R"({"ads": {"app_key": "s3cr3t", "waits": [1, 1e400]}})");
+    EXPECT_EQ(errorOf([&] { tp::AppSettings::fromFile(file); }),
+              file.string() + ": \"ads.waits[1]\" is a number too large for a double");
+}
+
 TEST(AppSettings, TheShippedSettingsHoldTheAdEntries) {
     const auto settings = tp::AppSettings::fromFile(tp::defaultSettingsFile(SHIPPED_CONTENT_DIR));
     EXPECT_FALSE(settings.getString("ads.app_key").empty());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -220,6 +221,12 @@ const std::vector<BrokenCase>& brokenCases() {
          "scenes/main.json",
          "/World/A",
          "transform.position"},
+        {"number too large for a double",
+         withComponent(R"({"type": "Mover", "offset": [0, 1, -1e400]})"),
+         {},
+         "scenes/main.json",
+         "",
+         "objects[0].children[0].components[0].offset[2]"},
         {"objects nested far too deep",
          withObject(repeated(R"({"name": "A", "children": [)", kFarTooDeep) +
                     repeated("]}", kFarTooDeep)),
@@ -262,6 +269,35 @@ TEST(ContentErrors, EachFaultNamesTheFileTheObjectAndTheField) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << "not a ContentError: " << e.what();
         }
+    }
+}
+
+// A parse callback made the reader rescan each array as an object in it closed: 200,000
+// objects took seconds, a million minutes. Linear reading takes a fraction of a second.
+TEST(ContentReading, AnArrayOfManyObjectsReadsInLinearTime) {
+    constexpr int32_t kObjects = 400000;
+    ContentFolder folder;
+    std::string list = R"({"objects": [)";
+    for (int32_t n = 0; n < kObjects; ++n)
+        list += (n ? ",{\"a\":" : "{\"a\":") + std::to_string(n) + "}";
+    folder.write("big.json", list + "]}");
+    const auto start = std::chrono::steady_clock::now();
+    const Json read = readContentJson(folder.root() / "big.json", "big.json");
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(read["objects"].size(), static_cast<size_t>(kObjects));
+    EXPECT_LT(seconds, 10.0);
+}
+
+TEST(ContentReading, AFileOverTheSizeLimitIsRefusedByName) {
+    ContentFolder folder;
+    folder.write("huge.json", "[" + std::string(size_t{16} << 20, ' ') + "]");
+    try {
+        readContentJson(folder.root() / "huge.json", "huge.json");
+        ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), "huge.json");
+        EXPECT_STREQ(e.what(), "huge.json: larger than the 16 MiB a content file may be");
     }
 }
 
