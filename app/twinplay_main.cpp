@@ -205,6 +205,8 @@ int runDesktop(const Options& options, ContentLibrary& content, int32_t firstSce
         return 2;
     }
     const bool unattended = !options.screenshot.empty() || options.frames.has_value();
+    // Before the window: a store another game holds ends the run with no window flashing up.
+    PreferenceStore prefs(storePathOf(options));
 
     std::unique_ptr<DesktopFrontEnd> frontEnd;
     std::string noDisplay;
@@ -220,7 +222,6 @@ int runDesktop(const Options& options, ContentLibrary& content, int32_t firstSce
                   << "); running offscreen"
                   << (demo ? " and playing a short demo of " + options.game : "") << '\n';
 
-    PreferenceStore prefs(storePathOf(options));
     setAdNetwork(std::make_unique<DesktopAdOverlay>());
     DesktopFrontEnd& desktop = *frontEnd;
     Application app(prefs, content, firstScene, [&desktop](Engine& engine) {
@@ -400,6 +401,10 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
         return 2;
     } catch (const SettingsError& e) {
         std::cerr << "twinplay: broken settings: " << e.what() << '\n';
+        return 2;
+    } catch (const PrefsInUseError& e) {
+        std::cerr << "twinplay: " << e.what()
+                  << "; quit that one first, or give this run a store of its own with --prefs\n";
         return 2;
     } catch (const std::exception& e) {
         // Anything else (a content folder the program may not read, say) ends the run with its

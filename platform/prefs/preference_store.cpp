@@ -2,15 +2,19 @@
 #include <platform/prefs/preference_store.h>
 #include <platform/prefs/sqlite_prefs_file.h>
 
+#include <unistd.h>
+
 #include <bit>
 #include <chrono>
 #include <iostream>
+#include <set>
 
 namespace tp {
 namespace {
 
 using Value = PreferenceStore::Value;
 using Type = PreferenceStore::Type;
+using OpenStatus = SqlitePrefsFile::OpenStatus;
 
 // Bitwise for floats, so NaN and -0 count as values like any other.
 bool sameValue(const Value& a, const Value& b) {
@@ -38,38 +42,105 @@ std::string oneLine(std::string text) {
     return text;
 }
 
+// The files stores of this process hold, by their full path.
+std::set<std::filesystem::path>& claimedFiles() {
+    static std::set<std::filesystem::path> files;
+    return files;
+}
+
 } // namespace
 
+// The part of the store that deals in the file's open results.
+struct StoreOpening {
+    static SqlitePrefsFile::OpenResult recoverFromUnreadable(PreferenceStore& store,
+                                                             SqlitePrefsFile::OpenResult damaged);
+    static void adopt(PreferenceStore& store, SqlitePrefsFile::OpenResult opened);
+};
+
 PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
-    using OpenStatus = SqlitePrefsFile::OpenStatus;
+    // A second store on the file in this process must not even read it: closing a file drops
+    // every lock the process holds on it, the first store's too.
+    std::error_code ignored;
+    const std::filesystem::path claim = std::filesystem::weakly_canonical(path_, ignored);
+    if (!claimedFiles().insert(claim).second) {
+        throw PrefsInUseError("the preference store " + path_.string() + " is in use by process " +
+                              std::to_string(getpid()) + " (this one)");
+    }
+    claim_ = claim;
     SqlitePrefsFile::OpenResult opened = SqlitePrefsFile::open(path_);
     if (opened.status == OpenStatus::Unreadable) {
-        const MoveAsideResult moved = moveAsideCorruptFile(path_, std::chrono::system_clock::now());
-        if (!moved.ok) {
-            std::cerr << "prefs: " << path_.string() << " is unreadable ("
-                      << oneLine(opened.problem) << ") and could not be moved aside ("
-                      << oneLine(moved.error) << "); keeping preferences in memory only\n";
-            failureReported_ = true;
+        opened = StoreOpening::recoverFromUnreadable(*this, std::move(opened));
+        if (reopenFailed_) {
             return;
         }
-        std::cerr << "prefs: " << path_.string() << " was unreadable (" << oneLine(opened.problem)
-                  << "); moved it to " << moved.destination.string()
-                  << " and started a fresh store\n";
-        opened = SqlitePrefsFile::open(path_);
+    }
+    if (opened.status == OpenStatus::InUse) {
+        claimedFiles().erase(claim_);
+        throw PrefsInUseError("the preference store " + path_.string() + " is " + opened.problem);
     }
     if (opened.status != OpenStatus::Opened) {
         std::cerr << "prefs: cannot use " << path_.string() << " (" << oneLine(opened.problem)
-                  << "); keeping preferences in memory only\n";
+                  << "); keeping preferences in memory and trying again at every save\n";
         failureReported_ = true;
+        lastFailure_ = opened.problem;
         return;
     }
-    file_ = std::move(opened.file);
+    StoreOpening::adopt(*this, std::move(opened));
+    if (hasPendingChanges()) { // rows saved from a damaged file
+        flush();
+    }
+}
+
+SqlitePrefsFile::OpenResult
+StoreOpening::recoverFromUnreadable(PreferenceStore& store, SqlitePrefsFile::OpenResult damaged) {
+    const SqlitePrefsFile::Salvage* salvage = damaged.salvage ? &*damaged.salvage : nullptr;
+    // Rows that still read back go to the fresh store as unsaved changes, so a fresh store that
+    // cannot be written yet keeps them like any other change.
+    if (salvage) {
+        for (const auto& [key, value] : salvage->rows) {
+            store.dirtyKeys_.insert(key);
+            store.values_.emplace(key, value);
+        }
+    }
+    const MoveAsideResult moved =
+        moveAsideCorruptFile(store.path_, std::chrono::system_clock::now());
+    if (!moved.ok) {
+        std::cerr << "prefs: " << store.path_.string() << " is unreadable ("
+                  << oneLine(damaged.problem) << ") and could not be moved aside ("
+                  << oneLine(moved.error) << "); keeping preferences in memory only\n";
+        store.dirtyKeys_.clear(); // they are still in the file
+        store.failureReported_ = true;
+        store.reopenFailed_ = true;
+        store.lastFailure_ = "it is unreadable and could not be moved aside";
+        return damaged;
+    }
+    std::cerr << "prefs: " << store.path_.string() << " was "
+              << (salvage ? "damaged" : "unreadable") << " (" << oneLine(damaged.problem)
+              << "); moved it to " << moved.destination.string() << " and started a fresh store";
+    if (salvage) {
+        std::cerr << " with the " << salvage->rows.size() << " rows that still read back ("
+                  << salvage->unreadableRows << " lost"
+                  << (salvage->partLost ? ", and an unknown number more in the damaged part" : "")
+                  << ")";
+    }
+    std::cerr << "\n";
+    return SqlitePrefsFile::open(store.path_);
+}
+
+void StoreOpening::adopt(PreferenceStore& store, SqlitePrefsFile::OpenResult opened) {
+    store.file_ = std::move(opened.file);
     for (const std::string& row : opened.skipped) {
-        std::cerr << "prefs: " << path_.string() << ": skipped " << oneLine(row)
+        std::cerr << "prefs: " << store.path_.string() << ": skipped " << oneLine(row)
                   << "; it reads as unset until it is written again\n";
     }
+    // A store opened late keeps what this run changed; what it never saw stays as stored.
+    if (store.clearPending_) {
+        return;
+    }
     for (auto& [key, value] : opened.entries) {
-        values_.emplace(std::move(key), std::move(value));
+        if (!store.dirtyKeys_.contains(key)) {
+            store.values_.emplace(std::move(key), std::move(value));
+        }
     }
 }
 
@@ -77,27 +148,78 @@ PreferenceStore PreferenceStore::inMemory() {
     return PreferenceStore();
 }
 
-PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
+PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
+    : path_(std::move(other.path_)), values_(std::move(other.values_)),
+      dirtyKeys_(std::move(other.dirtyKeys_)), clearPending_(other.clearPending_),
+      failureReported_(other.failureReported_), reopenFailed_(other.reopenFailed_),
+      lastFailure_(std::move(other.lastFailure_)), claim_(std::move(other.claim_)),
+      file_(std::move(other.file_)) {
+    other.forget();
+}
 
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
     if (this != &other) {
-        if (file_) {
-            flush();
-        }
+        close();
         path_ = std::move(other.path_);
         values_ = std::move(other.values_);
         dirtyKeys_ = std::move(other.dirtyKeys_);
         clearPending_ = other.clearPending_;
         failureReported_ = other.failureReported_;
+        reopenFailed_ = other.reopenFailed_;
+        lastFailure_ = std::move(other.lastFailure_);
+        claim_ = std::move(other.claim_);
         file_ = std::move(other.file_);
+        other.forget();
     }
     return *this;
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (file_) {
-        flush();
+    close();
+}
+
+void PreferenceStore::forget() noexcept {
+    path_.clear();
+    claim_.clear();
+    dirtyKeys_.clear();
+    clearPending_ = false;
+    file_.reset();
+}
+
+void PreferenceStore::close() {
+    if (path_.empty()) {
+        return;
     }
+    if (!flush()) {
+        sayWhatIsLost();
+    }
+    file_.reset();
+    claimedFiles().erase(claim_);
+    forget();
+}
+
+void PreferenceStore::sayWhatIsLost() const {
+    // The last chance to save has gone: name what the player loses.
+    std::cerr << "prefs: could not save to " << path_.string() << " (" << oneLine(lastFailure_)
+              << "); lost ";
+    if (clearPending_) {
+        std::cerr << "the clearing of the store" << (dirtyKeys_.empty() ? "" : " and ");
+    }
+    if (!dirtyKeys_.empty()) {
+        constexpr size_t kNamed = 10;
+        std::cerr << "the changes to " << dirtyKeys_.size()
+                  << (dirtyKeys_.size() == 1 ? " key (" : " keys (");
+        size_t named = 0;
+        for (const std::string& key : dirtyKeys_) {
+            if (named == kNamed) {
+                std::cerr << ", and " << dirtyKeys_.size() - kNamed << " more";
+                break;
+            }
+            std::cerr << (named++ ? ", \"" : "\"") << oneLine(key) << '"';
+        }
+        std::cerr << ")";
+    }
+    std::cerr << "\n";
 }
 
 const Value* PreferenceStore::find(std::string_view key) const {
@@ -190,13 +312,13 @@ bool PreferenceStore::flush() {
     if (!hasPendingChanges()) {
         return true;
     }
-    if (!file_) {
-        if (path_.empty()) { // in memory by choice: nothing to write to
-            dirtyKeys_.clear();
-            clearPending_ = false;
-            return true;
-        }
-        return reportFlushFailure("its file could not be opened");
+    if (path_.empty()) { // in memory by choice: nothing to write to
+        dirtyKeys_.clear();
+        clearPending_ = false;
+        return true;
+    }
+    if (!file_ && !reopen()) {
+        return false;
     }
     std::vector<SqlitePrefsFile::Change> changes;
     changes.reserve(dirtyKeys_.size());
@@ -209,15 +331,33 @@ bool PreferenceStore::flush() {
     }
     dirtyKeys_.clear();
     clearPending_ = false;
-    failureReported_ = false;
+    if (failureReported_) {
+        std::cerr << "prefs: saved to " << path_.string()
+                  << " again, with every change it had to keep in memory\n";
+        failureReported_ = false;
+    }
+    return true;
+}
+
+bool PreferenceStore::reopen() {
+    if (reopenFailed_) { // the damaged file is still in the way
+        return false;
+    }
+    // No wait for a lock: this runs inside a frame.
+    SqlitePrefsFile::OpenResult opened = SqlitePrefsFile::open(path_, std::chrono::milliseconds(0));
+    if (opened.status != OpenStatus::Opened) {
+        return reportFlushFailure(opened.problem);
+    }
+    StoreOpening::adopt(*this, std::move(opened));
     return true;
 }
 
 bool PreferenceStore::reportFlushFailure(const std::string& why) {
+    lastFailure_ = why;
     // Flushes come every frame; one line per run of failures is enough.
     if (!failureReported_) {
         std::cerr << "prefs: cannot save to " << path_.string() << " (" << oneLine(why)
-                  << "); changes kept in memory\n";
+                  << "); changes kept in memory and saved as soon as the file takes them\n";
         failureReported_ = true;
     }
     return false;

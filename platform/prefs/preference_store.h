@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,12 @@
 namespace tp {
 
 class SqlitePrefsFile;
+
+// Another program holds the store's file: two writers would each save over the other's changes.
+class PrefsInUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Typed key/value settings that survive the process. Reads and writes touch only memory;
 // flush() writes everything changed since the last flush to the SQLite file in one
@@ -28,10 +35,13 @@ public:
         bool operator==(const Value&) const = default;
     };
 
-    // Opens or creates the store at path, creating parent folders. A file that cannot be read
-    // as a store is moved aside as "<name>.corrupt-<UTC time>" with its companions and a fresh
-    // store starts. A file that is only locked or unwritable is left alone and the store
-    // works in memory. Either way one line on stderr says what happened.
+    // Opens or creates the store at path, creating parent folders, and holds its file for as
+    // long as it lives. A file that cannot be read as a store is moved aside as
+    // "<name>.corrupt-<UTC time>" with its companions and a fresh store starts, keeping the
+    // rows of a damaged one that still read back. A file that is unwritable for now (a full
+    // disk) is left alone: the store works in memory and tries the file again at every flush.
+    // Either way one line on stderr says what happened. Throws PrefsInUseError when another
+    // program holds the file.
     explicit PreferenceStore(std::filesystem::path path);
     static PreferenceStore inMemory();
 
@@ -39,7 +49,7 @@ public:
     PreferenceStore& operator=(PreferenceStore&& other) noexcept;
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
-    ~PreferenceStore(); // flushes
+    ~PreferenceStore(); // flushes, and says on stderr what is lost when it cannot
 
     // A key holding a value of another type reads as the fallback.
     int32_t getInt(std::string_view key, int32_t fallback = 0) const;
@@ -55,8 +65,9 @@ public:
     void deleteAll();
 
     bool hasPendingChanges() const;
-    // Writes all pending changes in one transaction. On failure says so on stderr (once per
-    // run of failures) and keeps the changes pending for the next call.
+    // Writes all pending changes in one transaction, first opening the file if it could not be
+    // opened before. On failure says so on stderr (once per run of failures) and keeps the
+    // changes pending for the next call.
     bool flush();
 
     // Sorted by key in byte order.
@@ -66,6 +77,12 @@ public:
 
 private:
     PreferenceStore() = default;
+    // Opening and re-opening the file, in preference_store.cpp: they need its results' types.
+    friend struct StoreOpening;
+    bool reopen();
+    void close();
+    void sayWhatIsLost() const;
+    void forget() noexcept;
     const Value* find(std::string_view key) const;
     void put(std::string_view key, Value value);
     bool reportFlushFailure(const std::string& why);
@@ -76,6 +93,9 @@ private:
     std::set<std::string, std::less<>> dirtyKeys_;
     bool clearPending_ = false;
     bool failureReported_ = false;
+    bool reopenFailed_ = false; // a damaged file could not be moved aside: never written
+    std::string lastFailure_;
+    std::filesystem::path claim_; // this file, as claimed in the process
     // Null for an in-memory store and for a file store whose file could not be opened.
     std::unique_ptr<SqlitePrefsFile> file_;
 };

@@ -2,8 +2,11 @@
 
 #include <platform/prefs/preference_store.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +19,9 @@ namespace tp {
 
 // The on-disk side of the preference store: one SQLite file in WAL mode holding
 // prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value), schema version 1 in user_version.
+// The connection holds the file exclusively while it is open: a second program cannot write
+// over it from a stale copy, and no shared-memory index is needed, so a full disk does not stop
+// a store from being read.
 class SqlitePrefsFile {
 public:
     using Entry = std::pair<std::string, PreferenceStore::Value>;
@@ -23,7 +29,14 @@ public:
     enum class OpenStatus {
         Opened,
         Unreadable,  // not a database, damaged, or not our schema: safe to move aside
-        Unavailable, // locked, unwritable, no such folder: leave it alone
+        Unavailable, // unwritable, a full disk, no such folder: leave it alone, try again later
+        InUse,       // another connection holds it
+    };
+    // What could still be read from a damaged store of our schema.
+    struct Salvage {
+        std::vector<Entry> rows;
+        int32_t unreadableRows = 0; // rows whose key or value did not read back
+        bool partLost = false;      // the damage hid rows that could not be counted
     };
     struct OpenResult {
         OpenStatus status = OpenStatus::Unavailable;
@@ -31,10 +44,13 @@ public:
         std::vector<Entry> entries;            // what the file holds, when Opened
         std::vector<std::string> skipped;      // rows that could not be read, described
         std::string problem;                   // why, when not Opened
+        std::optional<Salvage> salvage;        // when Unreadable through damage
     };
     // Never writes into a file it reports as Unreadable, so it can be moved aside intact
-    // (reading one in WAL mode may leave an empty -wal and -shm beside it).
-    static OpenResult open(const std::filesystem::path& path);
+    // (reading one in WAL mode may leave an empty -wal beside it). lockWait is how long to wait
+    // for another connection to let go before reporting InUse.
+    static OpenResult open(const std::filesystem::path& path,
+                           std::chrono::milliseconds lockWait = std::chrono::milliseconds(200));
 
     struct Change {
         std::string_view key;

@@ -12,6 +12,7 @@
 namespace tp {
 namespace {
 
+using testing_prefs::copyOfStore;
 using testing_prefs::TempDir;
 using Type = PreferenceStore::Type;
 using Value = PreferenceStore::Value;
@@ -189,14 +190,14 @@ TEST_F(FileStore, ChangesReachTheFileOnlyOnFlushAndAllInOne) {
     writer.deleteKey("kept");
     EXPECT_TRUE(writer.hasPendingChanges());
     {
-        const PreferenceStore before(file_);
+        const PreferenceStore before(copyOfStore(file_, dir_.path() / "before"));
         EXPECT_TRUE(before.hasKey("kept"));
         EXPECT_FALSE(before.hasKey("k0"));
         EXPECT_EQ(before.entries().size(), 1u);
     }
     ASSERT_TRUE(writer.flush());
     EXPECT_FALSE(writer.hasPendingChanges());
-    const PreferenceStore after(file_);
+    const PreferenceStore after(copyOfStore(file_, dir_.path() / "after"));
     EXPECT_FALSE(after.hasKey("kept"));
     EXPECT_EQ(after.entries().size(), 50u);
     EXPECT_EQ(after.getInt("k49"), 49);
@@ -238,6 +239,7 @@ TEST_F(FileStore, AMovedStoreKeepsWritingToTheFile) {
     holder->setInt("after move", 2);
     EXPECT_EQ(holder->path(), file_);
     ASSERT_TRUE(holder->flush());
+    holder.reset();
     const PreferenceStore reopened(file_);
     EXPECT_EQ(reopened.getInt("before move"), 1);
     EXPECT_EQ(reopened.getInt("after move"), 2);

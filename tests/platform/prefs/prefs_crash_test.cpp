@@ -20,23 +20,41 @@ using testing_prefs::movedAsideNames;
 using testing_prefs::TempDir;
 using namespace std::chrono_literals;
 
-pid_t startWriter(const std::filesystem::path& file) {
+struct Writer {
+    pid_t pid = -1;
+    int output = -1; // the read end of its standard output
+};
+
+Writer startWriter(const std::filesystem::path& file) {
     std::string program = TP_PREFS_CRASH_WRITER;
     std::string argument = file.string();
     char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return -1;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return {};
     }
-    return pid;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    Writer writer;
+    if (posix_spawn(&writer.pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+        writer.pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    writer.output = pipeEnds[0];
+    return writer;
 }
 
-// The frame the writer has committed, read through a second store as a game restart would.
-int32_t committedFrame(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) {
-        return 0; // opening now would race the writer to create it
+// The first frame the writer flushed in this run; 0 if it said nothing.
+int32_t firstFlushedFrame(int output) {
+    std::string line;
+    char c = 0;
+    while (read(output, &c, 1) == 1 && c != '\n') {
+        line += c;
     }
-    return PreferenceStore(file).getInt("frame");
+    return line.empty() ? 0 : std::stoi(line);
 }
 
 TEST(PreferenceStoreCrash, KillNineLeavesTheLastFlushWhole) {
@@ -45,14 +63,13 @@ TEST(PreferenceStoreCrash, KillNineLeavesTheLastFlushWhole) {
     int32_t previousFrame = 0;
     for (const auto killDelay : {0ms, 3ms, 17ms, 60ms, 150ms}) {
         SCOPED_TRACE("kill after " + std::to_string(killDelay.count()) + " ms");
-        const pid_t writer = startWriter(file);
+        const Writer started = startWriter(file);
+        const pid_t writer = started.pid;
         ASSERT_GT(writer, 0) << "cannot start " << TP_PREFS_CRASH_WRITER;
 
         // Wait for this run's own frames, so the kill lands in the middle of writing.
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (committedFrame(file) <= previousFrame && std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(2ms);
-        }
+        EXPECT_GT(firstFlushedFrame(started.output), previousFrame);
+        close(started.output);
         std::this_thread::sleep_for(killDelay);
         ASSERT_EQ(kill(writer, SIGKILL), 0);
         int status = 0;

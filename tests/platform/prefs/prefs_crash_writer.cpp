@@ -1,5 +1,6 @@
 // Writes frames to a store until killed: frame n sets "k0".."k19" and "frame" to n, then
-// flushes. Continues from the frame already stored, so a file survives several kills.
+// flushes; prints the first frame it has flushed. Continues from the frame already stored, so a
+// file survives several kills.
 #include <platform/prefs/preference_store.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     for (int32_t n = 0; n < 20; ++n) {
         keys.push_back("k" + std::to_string(n));
     }
+    bool told = false;
     for (int32_t frame = store.getInt("frame") + 1; frame < std::numeric_limits<int32_t>::max();
          ++frame) {
         for (const std::string& key : keys) {
@@ -26,6 +28,12 @@ int main(int argc, char** argv) {
         store.setInt("frame", frame);
         if (!store.flush()) {
             return 1;
+        }
+        // The store is held while it is open, so the test cannot look: it is told, once.
+        if (!told) {
+            std::printf("%d\n", static_cast<int>(frame));
+            std::fflush(stdout);
+            told = true;
         }
     }
     return 0;

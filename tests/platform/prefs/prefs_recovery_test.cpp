@@ -6,9 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <random>
 
 namespace tp {
@@ -45,11 +47,22 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+std::string writtenValue(int32_t n) {
+    return std::string(200, static_cast<char>('a' + n % 26));
+}
+
+// A store salvaged from writeRealStore's file holds only its keys, each with its own value.
+void expectWrittenValues(const PreferenceStore& store) {
+    for (const auto& [key, value] : store.entries()) {
+        ASSERT_TRUE(key.starts_with("key")) << key;
+        EXPECT_EQ(value.s, writtenValue(std::stoi(key.substr(3)))) << key;
+    }
+}
+
 void writeRealStore(const std::filesystem::path& file, int32_t keys) {
     PreferenceStore store(file);
     for (int32_t n = 0; n < keys; ++n) {
-        store.setString("key" + std::to_string(n),
-                        std::string(200, static_cast<char>('a' + n % 26)));
+        store.setString("key" + std::to_string(n), writtenValue(n));
     }
 }
 
@@ -131,9 +144,11 @@ TEST(CorruptStoreRecovery, IsMovedAsideIntactAndAFreshStoreWorks) {
         const std::string original = readBytes(file);
 
         ::testing::internal::CaptureStderr();
+        size_t salvaged = 0;
         {
             PreferenceStore store(file);
-            EXPECT_TRUE(store.entries().empty());
+            salvaged = store.entries().size();
+            expectWrittenValues(store);
             store.setInt("fresh", 1);
             EXPECT_TRUE(store.flush());
         }
@@ -151,7 +166,7 @@ TEST(CorruptStoreRecovery, IsMovedAsideIntactAndAFreshStoreWorks) {
         const PreferenceStore reopened(file);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(reopened.getInt("fresh"), 1);
-        EXPECT_EQ(reopened.entries().size(), 1u);
+        EXPECT_EQ(reopened.entries().size(), salvaged + 1);
         EXPECT_EQ(movedDatabases(dir.path()).size(), 1u);
     }
 }
@@ -188,6 +203,56 @@ TEST(CorruptStoreRecovery, AnUnreadableRowIsSkippedAndNamed) {
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(reopened.getInt("odd"), 5);
         EXPECT_EQ(reopened.entries().size(), 4u);
+    }
+}
+
+// A damaged store goes aside whole, and what still reads back of it, each row with its own
+// value, starts the fresh one. A cut end passes SQLite's own check or reads back as zeros.
+TEST(CorruptStoreRecovery, RowsThatStillReadBackAreKeptAndTheCountSaid) {
+    constexpr int32_t kRows = 306;
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> apply;
+    };
+    const std::vector<Damage> damages = {
+        {"last byte cut", [](std::string& bytes) { bytes.resize(bytes.size() - 1); }},
+        {"last 4 bytes cut", [](std::string& bytes) { bytes.resize(bytes.size() - 4); }},
+        {"last 100 bytes cut", [](std::string& bytes) { bytes.resize(bytes.size() - 100); }},
+        {"a page and a half cut", [](std::string& bytes) { bytes.resize(bytes.size() - 6144); }},
+        {"a leaf page zeroed",
+         [](std::string& bytes) { std::fill(bytes.end() - 8192, bytes.end() - 4096, '\0'); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        TempDir dir;
+        const auto file = dir.path() / "prefs.sqlite";
+        writeRealStore(file, kRows);
+        std::string bytes = readBytes(file);
+        damage.apply(bytes);
+        writeBytes(file, bytes);
+
+        ::testing::internal::CaptureStderr();
+        size_t kept = 0;
+        {
+            const PreferenceStore store(file);
+            kept = store.entries().size();
+            expectWrittenValues(store);
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        // A page holds about 19 rows; no more than the damaged pages' may go.
+        EXPECT_GE(kept, static_cast<size_t>(kRows - 40));
+        EXPECT_LT(kept, static_cast<size_t>(kRows));
+        EXPECT_THAT(said,
+                    HasSubstr("with the " + std::to_string(kept) + " rows that still read back"));
+        EXPECT_THAT(said, HasSubstr("lost"));
+        const std::vector<std::string> moved = movedDatabases(dir.path());
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_TRUE(readBytes(dir.path() / moved[0]) == bytes) << "moved file differs";
+
+        ::testing::internal::CaptureStderr();
+        const PreferenceStore reopened(file);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(reopened.entries().size(), kept);
     }
 }
 
@@ -237,57 +302,38 @@ TEST_F(CorruptStore, AnEmptyFileIsAFreshStore) {
     EXPECT_EQ(PreferenceStore(file_).getString("s"), "kept");
 }
 
-TEST_F(CorruptStore, ALockedFileIsLeftAloneAndTheStoreWorksInMemory) {
+// A second program on one store would write its stale copy over the first one's changes.
+TEST_F(CorruptStore, AStoreHeldByAnotherIsInUseAndLeftAlone) {
     {
         PreferenceStore store(file_);
         store.setInt("saved", 5);
     }
-    auto locker = std::make_unique<RawDb>(file_);
-    locker->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
-
-    ::testing::internal::CaptureStderr();
-    {
-        PreferenceStore store(file_);
-        store.setInt("unsaved", 6);
-        EXPECT_EQ(store.getInt("unsaved"), 6);
-        EXPECT_FALSE(store.flush());
-        EXPECT_TRUE(store.hasPendingChanges());
+    const std::string byThisProcess = "in use by process " + std::to_string(getpid());
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<void>()>>> holders = {
+        {"a store", [&] { return std::make_shared<PreferenceStore>(file_); }},
+        {"another connection",
+         [&] {
+             auto locker = std::make_shared<RawDb>(file_);
+             locker->exec("BEGIN IMMEDIATE");
+             return locker;
+         }},
+    };
+    for (const auto& [name, hold] : holders) {
+        SCOPED_TRACE(name);
+        // Read first: closing a file of its own drops this process's locks on it.
+        const std::string before = readBytes(file_);
+        const std::shared_ptr<void> holder = hold();
+        try {
+            PreferenceStore second(file_);
+            ADD_FAILURE() << "opened a store another holds";
+        } catch (const PrefsInUseError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(file_.string()));
+            EXPECT_THAT(e.what(), HasSubstr(byThisProcess));
+        }
+        EXPECT_TRUE(readBytes(dir_.path() / "prefs.sqlite") == before);
     }
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_THAT(said, HasSubstr(file_.string()));
-    EXPECT_THAT(said, HasSubstr("memory"));
     EXPECT_TRUE(movedAsideNames(dir_.path()).empty());
-
-    locker.reset();
-    const PreferenceStore reopened(file_);
-    EXPECT_EQ(reopened.getInt("saved"), 5);
-    EXPECT_FALSE(reopened.hasKey("unsaved"));
-}
-
-TEST_F(CorruptStore, AFlushBlockedByAnotherWriterFailsAndKeepsTheChanges) {
-    PreferenceStore store(file_);
-    store.setInt("a", 1);
-    ASSERT_TRUE(store.flush());
-
-    auto locker = std::make_unique<RawDb>(file_);
-    locker->exec("BEGIN IMMEDIATE");
-    store.setInt("a", 2);
-    store.deleteAll();
-    store.setInt("b", 3);
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.flush());
-    EXPECT_FALSE(store.flush());
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_THAT(said, HasSubstr(file_.string()));
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line per run of failures";
-    EXPECT_TRUE(store.hasPendingChanges());
-
-    locker.reset();
-    EXPECT_TRUE(store.flush());
-    const PreferenceStore reopened(file_);
-    EXPECT_FALSE(reopened.hasKey("a"));
-    EXPECT_EQ(reopened.getInt("b"), 3);
-    EXPECT_TRUE(movedAsideNames(dir_.path()).empty());
+    EXPECT_EQ(PreferenceStore(file_).getInt("saved"), 5);
 }
 
 TEST(CorruptFileMover, TimestampIsCompactUtc) {

@@ -41,6 +41,23 @@ inline void writeBytes(const std::filesystem::path& file, const std::string& byt
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// What a store's files hold on disk while a store has them open: a copy, with its log, in a
+// folder of its own, to open as a store.
+inline std::filesystem::path copyOfStore(const std::filesystem::path& file,
+                                         const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path copy = folder / file.filename();
+    std::filesystem::copy_file(file, copy);
+    std::filesystem::path log = file;
+    log += "-wal";
+    if (std::filesystem::exists(log)) {
+        std::filesystem::path copiedLog = copy;
+        copiedLog += "-wal";
+        std::filesystem::copy_file(log, copiedLog);
+    }
+    return copy;
+}
+
 // Names of the files in dir that were moved aside as corrupt, companions included.
 inline std::vector<std::string> movedAsideNames(const std::filesystem::path& dir) {
     std::vector<std::string> names;
