@@ -2,13 +2,13 @@
 #include <battle/screens/register_battle_screens.h>
 #include <framework/services/framework_services.h>
 #include <framework/utilities/utilities.h>
-#include <jumping/round/register_jumping_round.h>
+#include <jumping/services/register_jumping_services.h>
 
 int main(int argc, char** argv) {
     return tp::runTwinplay(argc, argv, [] {
         framework::registerFrameworkUtilities();
         framework::registerFrameworkServices();
-        jumping::registerJumpingRound();
+        jumping::registerJumpingServices(); // registers the rest of the jumping game first
         battle::registerBattleScreens(); // registers the rest of the battle game first
     });
 }

@@ -1,5 +1,6 @@
 #include <jumping/round/bear_player_controller.h>
 #include <jumping/round/game_controller.h>
+#include <jumping/round/level_chooser_hooks.h>
 #include <platform/animation/animator.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
@@ -243,8 +244,9 @@ void playerController::deadEnd() {
     gameController* hub = hubOrNull();
     if (!hub || modeOf(*hub) == GameMode::NORMAL_GAME_MODE)
         return;
-    // The level chooser's level-cost window joins here once the level chooser exists.
-    if (hub->indicatorGroup)
+    if (LevelChooserHooks* chooser = hub->levelChooser())
+        chooser->showLevelCost();
+    else if (hub->indicatorGroup)
         hub->indicatorGroup->setActive(true);
 }
 

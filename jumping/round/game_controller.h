@@ -6,10 +6,13 @@
 // Who defines what: game_controller.cpp holds start-up, the spawner, the camera, the faces,
 // cheering and the quit menu; game_controller_progress.cpp the stored progress, play days and
 // daily reward; game_controller_round_end.cpp the offers, the revive and the game over;
-// game_controller_seams.cpp the level, shop and accessory steps that later work fills in; the
-// tutorial operations (startTourial...) live with the bear and tutorial code (tutorial_hub.cpp).
+// game_controller_levels.cpp the level modes; game_controller_seams.cpp the shop and accessory
+// steps that later work fills in; the tutorial operations (startTourial...) live with the bear
+// and tutorial code (tutorial_hub.cpp).
 
+#include <jumping/levels/level_tables.h>
 #include <jumping/round/hub_services.h>
+#include <jumping/round/level_chooser_hooks.h>
 #include <platform/audio/sound_clip.h>
 #include <platform/core/component.h>
 #include <platform/core/fields.h>
@@ -164,8 +167,7 @@ public:
         static void describe(tp::TypeDecl<bonusStruce>& d);
     };
 
-    // One row of a level table: delay (s), speed level, food index, side (0 or 1).
-    using LevelRow = std::array<float, 4>;
+    using LevelRow = jumping::LevelRow;
 
     // --- 1. scene objects and templates
     ObjectRef aroundPoint;
@@ -452,12 +454,23 @@ public:
     void startAgain();
     void clickStartAgaiinAds();
 
-    // --- steps owned by the levels, the shops and the accessories (game_controller_seams.cpp)
+    // --- level modes (game_controller_levels.cpp)
+    void changeToLevelScene();
+    void failCurrLevelScene();
+    void creatLevelLine();
+    void showCheeringEffectFinishLevel();
+    void FinishLevelCameraMove();
+    void LevelFinishedShowAds();
+    void showLevelMenu();
+    void saveLevelStatus();
+    void startPlayLevelGame();
+    // The level chooser on UICanvas, or nullptr.
+    LevelChooserHooks* levelChooser() const;
+
+    // --- steps owned by the shops and the accessories (game_controller_seams.cpp)
     void initBearAccessary();
     void loadAccessaryStatus();
     void judgeAccessaryUnlock();
-    void saveLevelStatus();
-    void showCheeringEffectFinishLevel();
     // Queues a character for the unlock celebration and starts it.
     void queueUnlockCelebration(int32_t characterIndex);
     void startUnlockFx();

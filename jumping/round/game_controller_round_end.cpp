@@ -139,12 +139,8 @@ void gameController::clickBonusWatchVideo() {
         return;
     }
     // Without a video to wait for, the offer stays up rather than leave the round unstarted.
-    if (!services()) {
-        tp::logError("gameController: no service object to show a rewarded video");
-        return;
-    }
-    setActive(bonusSurpriseInfroWindow, false);
-    requestRewardedVideo(type);
+    if (requestRewardedVideo(type))
+        setActive(bonusSurpriseInfroWindow, false);
 }
 
 void gameController::clickNoBonusBtn() {
@@ -268,12 +264,8 @@ void gameController::clickDiamondSaveMeBtn() {
 }
 
 void gameController::clickRewardSaveme() {
-    if (!services()) {
-        tp::logError("gameController: no service object to show a rewarded video");
-        return;
-    }
-    engine().setTimeScale(0);
-    requestRewardedVideo(VIDEO_TYPE::SAVE_ME);
+    if (requestRewardedVideo(VIDEO_TYPE::SAVE_ME))
+        engine().setTimeScale(0);
 }
 
 void gameController::clickNoSaveCloseBtn() {
@@ -368,12 +360,8 @@ void gameController::clickDiamondEndBonusBtn() {
 }
 
 void gameController::clickEndBonusWatchVideo() {
-    if (!services()) {
-        tp::logError("gameController: no service object to show a rewarded video");
-        return;
-    }
-    setActive(bonusEndSurpriseInfroWindow, false);
-    requestRewardedVideo(VIDEO_TYPE::DOUBLE_ENDGAME_SCORE);
+    if (requestRewardedVideo(VIDEO_TYPE::DOUBLE_ENDGAME_SCORE))
+        setActive(bonusEndSurpriseInfroWindow, false);
 }
 
 void gameController::clickNoEndBonusBtn() {

@@ -1,12 +1,10 @@
-// The hub's steps that belong to the level modes, the shops and the accessories. Until those
-// are built each does the least the round needs, and the places where they will plug in stay
-// here.
+// The hub's steps that belong to the shops and the accessories. Until those are built each does
+// the least the round needs, and the places where they will plug in stay here.
 
 #include <jumping/round/game_controller.h>
 #include <jumping/round/shop_hooks.h>
 #include <platform/core/engine.h>
 #include <platform/core/log.h>
-#include <platform/prefs/preference_store.h>
 
 namespace jumping {
 
@@ -15,20 +13,6 @@ void gameController::initBearAccessary() {}
 void gameController::loadAccessaryStatus() {}
 
 void gameController::judgeAccessaryUnlock() {}
-
-void gameController::saveLevelStatus() {
-    auto& prefs = engine().prefs();
-    auto store = [&prefs](const char* prefix, const std::vector<bool>& flags) {
-        for (size_t i = 0; i < flags.size(); ++i)
-            prefs.setInt(prefix + std::to_string(i), flags[i] ? 1 : 0);
-    };
-    store("QisSpaceLevelFinished", isSpaceLevelFinished);
-    store("QisHighLevelFinished", isHighLevelFinished);
-    store("QisPerfectLevelFinished", isPerfectLevelFinished);
-    prefs.setInt("QlevelFinishedNum", levelFinishedNum);
-}
-
-void gameController::showCheeringEffectFinishLevel() {}
 
 // The celebration belongs to the character shop; while it is missing an unlock is only stored.
 void gameController::queueUnlockCelebration(int32_t characterIndex) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the jumping hub asks of the kept service object (the ad bridge that also owns the life
-// and free-gem countdowns and today's try characters). Until that object exists the hub finds
-// none and skips these steps; the service object implements this interface when it is built.
+// What the jumping hub and the level chooser ask of the kept service object (the ad bridge that
+// also owns the life and free-gem countdowns and today's try characters). A scene without one
+// (a test fixture) finds none and skips these steps.
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
@@ -49,6 +49,7 @@ public:
     virtual bool isRandomCharsPlaying() const = 0;
     virtual void setRandomCharsPlaying(bool playing) = 0;
     virtual bool isTryBearClick() const = 0;
+    virtual void setTryBearClick(bool clicking) = 0;
     virtual int32_t beforeTryPlayBearIndex() const = 0;
     virtual void setBeforeTryPlayBearIndex(int32_t index) = 0;
     virtual int32_t currChoosenTryBearIndex() const = 0;
@@ -62,9 +63,13 @@ public:
     virtual void setVidioType(VIDEO_TYPE type) = 0;
     virtual void showAds(int32_t kind) = 0;
 
-    // Seconds left of the heart and free-gem waits, and the restart of the free-gem wait.
+    // Seconds left of the heart and free-gem waits, and the restarts of the waits.
     virtual float currentHeartWaitInterval() const = 0;
+    virtual void setCurrentHeartWaitInterval(float seconds) = 0;
     virtual float currentFreeGemsWaitInterval() const = 0;
+    virtual void startRestoreLives() = 0;
+    virtual void stopRestoreLives() = 0;
+    virtual bool isRestoringLives() const = 0;
     virtual void startRestoreFreeGems() = 0;
     // Seconds as MM:SS.
     virtual std::string convertSecToMMSS(float seconds) const = 0;

@@ -1,3 +1,4 @@
+#include <jumping/levels/jump_level_controller.h>
 #include <jumping/round/bear_player_controller.h>
 #include <jumping/round/game_controller.h>
 #include <jumping/round/register_jumping_round.h>
@@ -11,6 +12,7 @@ void registerJumpingRound() {
     registry.add<gameController>("gameController");
     registry.add<stackController>("stackController");
     registry.add<playerController>("playerController");
+    registry.add<jumpLevelController>("jumpLevelController");
     // Append the other types of this folder here.
 }
 

@@ -23,6 +23,7 @@ public:
     float heartWait = 0;
     float freeGemsWait = 0;
     int32_t freeGemRestarts = 0;
+    bool restoringLives = false;
     std::vector<std::pair<std::string, int32_t>> posted;
 
     void setGameController(gameController& h) override { hub = &h; }
@@ -31,6 +32,7 @@ public:
     bool isRandomCharsPlaying() const override { return playing; }
     void setRandomCharsPlaying(bool p) override { playing = p; }
     bool isTryBearClick() const override { return tryClick; }
+    void setTryBearClick(bool c) override { tryClick = c; }
     int32_t beforeTryPlayBearIndex() const override { return before; }
     void setBeforeTryPlayBearIndex(int32_t i) override { before = i; }
     int32_t currChoosenTryBearIndex() const override { return chosen; }
@@ -41,7 +43,11 @@ public:
     void setVidioType(VIDEO_TYPE type) override { pendingType = type; }
     void showAds(int32_t) override { shownVideos.push_back(pendingType); }
     float currentHeartWaitInterval() const override { return heartWait; }
+    void setCurrentHeartWaitInterval(float seconds) override { heartWait = seconds; }
     float currentFreeGemsWaitInterval() const override { return freeGemsWait; }
+    void startRestoreLives() override { restoringLives = true; }
+    void stopRestoreLives() override { restoringLives = false; }
+    bool isRestoringLives() const override { return restoringLives; }
     void startRestoreFreeGems() override { ++freeGemRestarts; }
     std::string convertSecToMMSS(float seconds) const override {
         return std::to_string(static_cast<int32_t>(seconds)) + "s";

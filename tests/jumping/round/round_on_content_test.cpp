@@ -3,7 +3,7 @@
 
 #include <jumping/round/bear_player_controller.h>
 #include <jumping/round/game_controller.h>
-#include <jumping/round/register_jumping_round.h>
+#include <jumping/services/register_jumping_services.h>
 #include <jumping/round/stack_controller.h>
 #include <platform/animation/animation_system.h>
 #include <platform/audio/audio.h>
@@ -31,7 +31,7 @@ protected:
     RoundOnContent() {
         // The round draws from the process stream; seeded here, what ran before does not matter.
         tp::seedProcessRandom(kSeed);
-        registerJumpingRound();
+        registerJumpingServices();
         tp::registerAnimation();
         tp::registerAudio();
         tp::registerUi();

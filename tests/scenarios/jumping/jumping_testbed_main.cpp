@@ -1,7 +1,7 @@
 #include <app/twinplay_main.h>
-#include <jumping/round/register_jumping_round.h>
+#include <jumping/services/register_jumping_services.h>
 
-// twinplay with the jumping round's components, for the round's scenario scripts.
+// twinplay with the jumping game's components, for its scenario scripts.
 int main(int argc, char** argv) {
-    return tp::runTwinplay(argc, argv, jumping::registerJumpingRound);
+    return tp::runTwinplay(argc, argv, jumping::registerJumpingServices);
 }
