@@ -4,16 +4,20 @@
 #include <jumping/round/shop_hooks.h>
 #include <jumping/services/merge_supprise_controller.h>
 #include <jumping/services/register_jumping_services.h>
+#include <platform/audio/audio_listener.h>
+#include <platform/audio/audio_source.h>
 #include <platform/core/process_statics.h>
 #include <platform/services/ad_outcomes.h>
 #include <platform/services/app_settings.h>
 #include <platform/services/games_service.h>
 #include <platform/services/headless_games_service.h>
 #include <platform/services/main_thread_queue.h>
+#include <platform/time/clock.h>
 
 #include <tests/jumping/round/hub_test_fixture.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace jumping::test {
@@ -61,6 +65,9 @@ public:
         content.extraObjects = R"(,
             {"name": "JumpServices", "components": [{"type": "mergeSuppriseController"}]},
             {"name": "Canvas", "components": [{"type": "jumpLevelUiController"}]},
+            {"name": "Music", "components": [{"type": "AudioSource"}]},
+            {"name": "Settings", "components": [{"type": "jumpSetting",
+                                                 "backgroundAudioSourceMgr": "/Music"}]},
             {"name": "Stats", "active": false},
             {"name": "LevelChoose", "active": false})";
         load(content);
@@ -219,6 +226,45 @@ TEST_F(ServiceObjectTest, ASecondSceneLoadKeepsTheFirstServiceObjectAndItsCountd
     EXPECT_TRUE(services->isRestoringLives());
     EXPECT_EQ(services->currentHeartWaitInterval(), waitBefore);
     EXPECT_EQ(services->hub.get(), &hub()) << "the new hub is the back reference";
+}
+
+TEST_F(ServiceObjectTest, ASecondFreeGemsVideoRestartsTheWaitWithoutASecondTicking) {
+    loadWithServices();
+    services->startRestoreFreeGems();
+    frames(64 * 10);
+    EXPECT_EQ(services->currentFreeGemsWaitInterval(), 1790);
+    services->startRestoreFreeGems();
+    frames(64 * 5);
+    EXPECT_EQ(services->currentFreeGemsWaitInterval(), 1795) << "one second a second";
+}
+
+TEST_F(ServiceObjectTest, TheOfflineCreditsActOncePerRun) {
+    prefs.setString("jumpLastOffTime", "-8584029892854775808"); // 2026-12-30 08:00
+    prefs.setFloat("jumpLastOffTimeRestoreHeartTimeLeft", 100);
+    prefs.setFloat("jumpLastOffTimeRestoreFreeGemsTimeLeft", 600);
+    prefs.setInt("QcurrentHeartNum2019", 2);
+    auto owned = std::make_unique<tp::ManualClock>(*tp::parseIsoClock("2026-12-30T08:00:00Z"));
+    tp::ManualClock& clock = *owned;
+    tp::setProcessClock(std::move(owned));
+    loadWithServices();
+    EXPECT_EQ(hub().currentHeartNum, 2);
+    EXPECT_NEAR(services->currentHeartWaitInterval(), 100, 1);
+    EXPECT_NEAR(services->currentFreeGemsWaitInterval(), 600, 1);
+    clock.advanceSeconds(3600);
+    reload();
+    frames(1);
+    EXPECT_EQ(hub().currentHeartNum, 2) << "a reload is no new start";
+    EXPECT_NEAR(services->currentFreeGemsWaitInterval(), 600, 1);
+    tp::setProcessClock(nullptr);
+}
+
+TEST_F(ServiceObjectTest, TheStoredSwitchesSetTheVolumesAndMissingOnesAreCreatedOn) {
+    prefs.setInt("music_on", 0);
+    loadWithServices();
+    EXPECT_EQ(prefs.getInt("sound_on", 0), 1);
+    EXPECT_EQ(tp::AudioListener::volume(), 1);
+    EXPECT_EQ(engine().find("Music")->getComponent<tp::AudioSource>()->volume, 0);
+    tp::AudioListener::resetGlobals();
 }
 
 TEST_F(ServiceObjectTest, ScoresPostedSignedOutWaitForOneSignInThenAllGo) {
