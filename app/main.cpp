@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
         framework::registerFrameworkUtilities();
         framework::registerFrameworkServices();
         jumping::registerJumpingServices(); // registers the rest of the jumping game first
-        battle::registerBattleScreens(); // registers the rest of the battle game first
+        battle::registerBattleScreens();    // registers the rest of the battle game first
     });
 }

@@ -210,8 +210,13 @@ void playerController::dead() {
         markTryCharacterTried(*hub);
     jumpTween.kill();
     tp::Animator* anim = animator();
-    if (anim)
+    if (anim) {
+        // A trigger set while its own state showed (the landing's "idle") still waits, and
+        // would end the fall before its "deadEnd" event: in a level the retry box never came.
+        for (const char* trigger : {"idle", "jump", "cheer"})
+            anim->resetTrigger(trigger);
         anim->play("dead");
+    }
     if (!hub->isFirstTourialFinished) {
         tutorialJumpNum = 0;
         hub->tutorialStackNum -= 1;

@@ -3,8 +3,8 @@
 
 #include <jumping/round/bear_player_controller.h>
 #include <jumping/round/game_controller.h>
-#include <jumping/services/register_jumping_services.h>
 #include <jumping/round/stack_controller.h>
+#include <jumping/services/register_jumping_services.h>
 #include <platform/animation/animation_system.h>
 #include <platform/audio/audio.h>
 #include <platform/content/content_library.h>
