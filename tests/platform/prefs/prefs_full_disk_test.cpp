@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace tp {
 namespace {
@@ -22,6 +23,11 @@ struct DiskKind {
     const char* name;
     std::function<std::unique_ptr<FillableDisk>()> make; // null when this machine has none
 };
+
+// Names the case in test listings instead of its bytes.
+void PrintTo(const DiskKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 std::unique_ptr<FillableDisk> makeTmpfs() {
     auto disk = std::make_unique<TmpfsDisk>();
