@@ -60,15 +60,28 @@ public:
     void loadWithServices() {
         HubContent content;
         content.hubFields += R"(, "UICanvas": "/Canvas", "gameOverStaticsUI": "/Stats",
-            "levelChooseUI": "/LevelChoose", "maxHeartNum": 5, "maxHeartWaitInterval": 600,
+            "levelChooseUI": "/LevelChoose", "gemsGetInforUI": "/Gems", "maxHeartNum": 5, "maxHeartWaitInterval": 600,
             "maxFreeGemsNextGetWaitInterval": 1800, "endGameBonusTimesVideo": 3)";
+        // The windows the rewards write into, so that a run reports nothing missing.
+        std::string statLines;
+        for (const char* line :
+             {"Score", "Best Score", "stack_num", "normal_jump", "perfect_jump", "total_score"})
+            statLines += std::string(statLines.empty() ? "" : ", ") + R"({"name": ")" + line +
+                         R"(", "children": [{"name": "ScoreNumberText"}]})";
+        content.storedInts = {{"TumboingFreshDayOpenReward", 1}};
         content.extraObjects = R"(,
             {"name": "JumpServices", "components": [{"type": "mergeSuppriseController"}]},
-            {"name": "Canvas", "components": [{"type": "jumpLevelUiController"}]},
+            {"name": "Canvas", "components": [{"type": "jumpLevelUiController"}],
+             "children": [{"name": "count_down_txt", "active": false},
+                          {"name": "BonusGrp", "active": false, "children": [{"name": "icon"}]}]},
+            {"name": "Gems", "active": false, "children": [{"name": "diamondNum"}]},)";
+        content.extraObjects += R"(
+            {"name": "Stats", "active": false, "children": [{"name": "Text", "children": [)" +
+                                statLines + "]}]},";
+        content.extraObjects += R"(
             {"name": "Music", "components": [{"type": "AudioSource"}]},
             {"name": "Settings", "components": [{"type": "jumpSetting",
                                                  "backgroundAudioSourceMgr": "/Music"}]},
-            {"name": "Stats", "active": false},
             {"name": "LevelChoose", "active": false})";
         load(content);
         frames(1);
