@@ -4,6 +4,7 @@
 #include <app/platform_modules.h>
 #include <jumping/round/game_controller.h>
 #include <jumping/services/register_jumping_services.h>
+#include <jumping/shops/register_jumping_shops.h>
 #include <platform/audio/audio_output.h>
 #include <platform/content/content_library.h>
 #include <platform/core/engine.h>
@@ -25,6 +26,7 @@ constexpr int32_t kRoundFrames = 900;
 void BM_ScriptedJumpingRound(benchmark::State& state) {
     tp::registerPlatformModules();
     jumping::registerJumpingServices();
+    jumping::registerJumpingShops();
     tp::ContentLibrary content(TWINPLAY_CONTENT_DIR);
     int64_t frames = 0;
     int32_t score = 0;

@@ -6,13 +6,14 @@
 // Who defines what: game_controller.cpp holds start-up, the spawner, the camera, the faces,
 // cheering and the quit menu; game_controller_progress.cpp the stored progress, play days and
 // daily reward; game_controller_round_end.cpp the offers, the revive and the game over;
-// game_controller_levels.cpp the level modes; game_controller_seams.cpp the shop and accessory
-// steps that later work fills in; the tutorial operations (startTourial...) live with the bear
+// game_controller_levels.cpp the level modes; game_controller_accessories.cpp the worn slots
+// and the calls into the shops; the tutorial operations (startTourial...) live with the bear
 // and tutorial code (tutorial_hub.cpp).
 
 #include <jumping/levels/level_tables.h>
 #include <jumping/round/hub_services.h>
 #include <jumping/round/level_chooser_hooks.h>
+#include <jumping/round/worn_slots.h>
 #include <platform/audio/sound_clip.h>
 #include <platform/core/component.h>
 #include <platform/core/fields.h>
@@ -24,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -413,6 +415,8 @@ public:
     void caculatePlayDays();
     void loadHeighestScore();
     void judgeUnlock();
+    // The statistic a character of this unlock type counts; none outside the table.
+    std::optional<int32_t> unlockStatistic(BearGotWayType type) const;
     void saveHeighestScore();
     void saveCurrentTimeToString();
     void saveCurrGems();
@@ -467,9 +471,16 @@ public:
     // The level chooser on UICanvas, or nullptr.
     LevelChooserHooks* levelChooser() const;
 
-    // --- steps owned by the shops and the accessories (game_controller_seams.cpp)
-    void initBearAccessary();
+    // --- worn accessories and the shops' hooks (game_controller_accessories.cpp)
+    // Reads the worn slots of the default bear and of every character.
     void loadAccessaryStatus();
+    // Stores the current bear's six slots; a locked (try) character's are never stored.
+    void saveAccessaryStatus();
+    // The current bear's slot, or nullptr for a character index outside bearConstruct.
+    int32_t* wornSlot(WornSlot slot);
+    WornSlots defaultBearSlots();
+    static WornSlots characterSlots(bearStruct& bear);
+    void initBearAccessary();
     void judgeAccessaryUnlock();
     // Queues a character for the unlock celebration and starts it.
     void queueUnlockCelebration(int32_t characterIndex);

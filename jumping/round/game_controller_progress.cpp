@@ -95,6 +95,30 @@ void gameController::loadHeighestScore() {
     loadAccessaryStatus();
 }
 
+std::optional<int32_t> gameController::unlockStatistic(BearGotWayType type) const {
+    switch (type) {
+    case BearGotWayType::PLAY_TIMES:
+        return playGameTimes;
+    case BearGotWayType::HIGHEST_SCORE:
+        return heighestScore;
+    case BearGotWayType::LEVEL_FINISHED:
+        return levelFinishedNum;
+    case BearGotWayType::PERFECT_JUMPS:
+        return perfectJumpTimes;
+    case BearGotWayType::NORMAL_JUMPS:
+        return normalJumpTimes;
+    case BearGotWayType::PLAY_DAYS:
+        return playGameDays;
+    case BearGotWayType::PLAY_AGAIN:
+        return playAgainTimes;
+    case BearGotWayType::UNLOCKED_NUM:
+        return unlockCharacterNums;
+    case BearGotWayType::TOTAL_SCORE:
+        return wholeScoles;
+    }
+    return std::nullopt;
+}
+
 void gameController::judgeUnlock() {
     unlockCharacterNums = static_cast<int32_t>(
         std::count_if(bearConstruct.begin(), bearConstruct.end(),
@@ -104,39 +128,10 @@ void gameController::judgeUnlock() {
         bearStruct& bear = bearConstruct[i];
         if (bear.characterUnlockInfor)
             continue;
-        int32_t reached = 0;
-        switch (bear.bearGotType) {
-        case BearGotWayType::PLAY_TIMES:
-            reached = playGameTimes;
-            break;
-        case BearGotWayType::HIGHEST_SCORE:
-            reached = heighestScore;
-            break;
-        case BearGotWayType::LEVEL_FINISHED:
-            reached = levelFinishedNum;
-            break;
-        case BearGotWayType::PERFECT_JUMPS:
-            reached = perfectJumpTimes;
-            break;
-        case BearGotWayType::NORMAL_JUMPS:
-            reached = normalJumpTimes;
-            break;
-        case BearGotWayType::PLAY_DAYS:
-            reached = playGameDays;
-            break;
-        case BearGotWayType::PLAY_AGAIN:
-            reached = playAgainTimes;
-            break;
-        case BearGotWayType::UNLOCKED_NUM:
-            reached = unlockCharacterNums;
-            break;
-        case BearGotWayType::TOTAL_SCORE:
-            reached = wholeScoles;
-            break;
-        default:
+        const std::optional<int32_t> reached = unlockStatistic(bear.bearGotType);
+        if (!reached)
             continue;
-        }
-        if (reached < bear.bearGotNeedsNum)
+        if (*reached < bear.bearGotNeedsNum)
             continue;
         bear.characterUnlockInfor = true;
         SetBool(bear.characterPrefsKeyStr, true);
@@ -292,8 +287,13 @@ void gameController::loadRandomCharToday(int32_t count) {
         const auto n = static_cast<size_t>(i);
         if (!prefs.hasKey(indexed("QTryBearStructIndex", n)))
             continue;
-        bearTryLists.push_back({prefs.getInt(indexed("QTryBearStructIndex", n), 0),
-                                GetBool(indexed("QTryBearStructIsTried", n))});
+        const int32_t character = prefs.getInt(indexed("QTryBearStructIndex", n), 0);
+        if (character < 0 || character >= static_cast<int32_t>(bearConstruct.size())) {
+            tp::logError("gameController: stored try character " + std::to_string(character) +
+                         " is not in bearConstruct; skipped");
+            continue;
+        }
+        bearTryLists.push_back({character, GetBool(indexed("QTryBearStructIsTried", n))});
     }
     const bool untried = std::any_of(bearTryLists.begin(), bearTryLists.end(),
                                      [](const bearTryStruct& t) { return !t.isTried; });

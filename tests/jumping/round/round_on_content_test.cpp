@@ -5,6 +5,7 @@
 #include <jumping/round/game_controller.h>
 #include <jumping/round/stack_controller.h>
 #include <jumping/services/register_jumping_services.h>
+#include <jumping/shops/register_jumping_shops.h>
 #include <platform/animation/animation_system.h>
 #include <platform/audio/audio.h>
 #include <platform/content/content_library.h>
@@ -32,6 +33,7 @@ protected:
         // The round draws from the process stream; seeded here, what ran before does not matter.
         tp::seedProcessRandom(kSeed);
         registerJumpingServices();
+        registerJumpingShops(); // the real content holds the shops too
         tp::registerAnimation();
         tp::registerAudio();
         tp::registerUi();

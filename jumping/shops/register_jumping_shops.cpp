@@ -1,0 +1,18 @@
+#include <jumping/shops/jump_accessory_controller.h>
+#include <jumping/shops/jump_shop_controller.h>
+#include <jumping/shops/live_shops.h>
+#include <jumping/shops/register_jumping_shops.h>
+#include <jumping/shops/unlock_card_closer.h>
+#include <platform/core/component_registry.h>
+
+namespace jumping {
+
+void registerJumpingShops() {
+    auto& registry = tp::ComponentRegistry::instance();
+    registry.add<jumpShopController>("jumpShopController");
+    registry.add<jumpAccessoryController>("jumpAccessoryController");
+    registry.add<unlockCardCloser>("unlockCardCloser");
+    setShopHooksLookup(&LiveShops::find);
+}
+
+} // namespace jumping

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the component types of the jumping game's shops.
+
+namespace jumping {
+void registerJumpingShops();
+}
