@@ -20,7 +20,8 @@ TEST(CommittedSprites, EveryOneLoadsAndTheFramesCanBeSliced) {
             const SpriteImage sprite = loadSpriteImage(entry.path(), entry.path().filename());
             EXPECT_GT(sprite.image.width, 0);
             names.insert(entry.path().stem().string());
-            const bool framed = entry.path().stem() == "panel" || entry.path().stem() == "button";
+            const std::string stem = entry.path().stem().string();
+            const bool framed = stem == "panel" || stem == "button" || stem == "button_off";
             EXPECT_EQ(sprite.sliceable(), framed);
         }
     for (const char* name : {"white", "panel", "button", "circle", "coin", "gem", "heart", "star",
