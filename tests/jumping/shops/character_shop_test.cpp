@@ -1,5 +1,5 @@
-#include <jumping/shops/try_characters.h>
 #include <jumping/shops/shop_texts.h>
+#include <jumping/shops/try_characters.h>
 #include <platform/services/system_language.h>
 #include <platform/time/clock.h>
 #include <platform/time/ticks.h>
