@@ -26,6 +26,12 @@ Json node(const std::string& name, Json children = Json::array(), bool active = 
     return n;
 }
 
+// A braced list of one object is that object to some compilers' reading of nlohmann's
+// constructors, so lists of children always come through here as lists.
+Json node(const std::string& name, std::initializer_list<Json> children, bool active = true) {
+    return node(name, Json(std::vector<Json>(children)), active);
+}
+
 Json withImage(Json n) {
     n["components"] = Json::array({{{"type", "Image"}}});
     return n;
