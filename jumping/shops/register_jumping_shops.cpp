@@ -3,6 +3,7 @@
 #include <jumping/shops/live_shops.h>
 #include <jumping/shops/register_jumping_shops.h>
 #include <jumping/shops/unlock_card_closer.h>
+#include <jumping/shops/window_closer.h>
 #include <platform/core/component_registry.h>
 
 namespace jumping {
@@ -12,6 +13,7 @@ void registerJumpingShops() {
     registry.add<jumpShopController>("jumpShopController");
     registry.add<jumpAccessoryController>("jumpAccessoryController");
     registry.add<unlockCardCloser>("unlockCardCloser");
+    registry.add<windowCloser>("windowCloser");
     setShopHooksLookup(&LiveShops::find);
 }
 
