@@ -8,6 +8,7 @@
 #include <platform/core/application.h>
 #include <platform/desktop/desktop_ad_overlay.h>
 #include <platform/desktop/desktop_front_end.h>
+#include <platform/desktop/desktop_services.h>
 #include <platform/desktop/offscreen_demo.h>
 #include <platform/headless/driver.h>
 #include <platform/maths/random.h>
@@ -223,6 +224,7 @@ int runDesktop(const Options& options, ContentLibrary& content, int32_t firstSce
                   << (demo ? " and playing a short demo of " + options.game : "") << '\n';
 
     setAdNetwork(std::make_unique<DesktopAdOverlay>());
+    installDesktopServices();
     DesktopFrontEnd& desktop = *frontEnd;
     Application app(prefs, content, firstScene, [&desktop](Engine& engine) {
         installPlatformModules(engine, desktop.makeAudioOutput());
@@ -268,10 +270,12 @@ int runDesktop(const Options& options, ContentLibrary& content, int32_t firstSce
         }
     } catch (...) {
         setAdNetwork(nullptr);
+        uninstallDesktopServices();
         throw;
     }
     // The overlay holds objects of the engine; it goes before the front end.
     setAdNetwork(nullptr);
+    uninstallDesktopServices();
     return result;
 }
 

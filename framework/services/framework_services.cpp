@@ -1,10 +1,18 @@
 #include <framework/services/ads.h>
+#include <framework/services/attribution_events.h>
 #include <framework/services/framework_services.h>
 #include <framework/services/incentive_pop_up.h>
+#include <framework/services/incentive_service.h>
+#include <framework/services/native_activity.h>
 #include <framework/services/navigation.h>
+#include <framework/services/net_state_check.h>
 #include <framework/services/pooled_sound.h>
 #include <framework/services/pop_up.h>
+#include <framework/services/push_notification.h>
+#include <framework/services/rater.h>
+#include <framework/services/score_manager.h>
 #include <framework/services/set_button_act.h>
+#include <framework/services/social_service.h>
 #include <framework/services/sound_manager.h>
 #include <framework/services/store_manager.h>
 #include <platform/core/component_registry.h>
@@ -27,6 +35,14 @@ void registerFrameworkServices() {
         registry.add<Navigation>("Navigation");
         registry.add<Ads>("Ads");
         registry.add<AdLoadFadeUI>("AdLoadFadeUI");
+        registry.add<IncentiveService>("IncentiveService");
+        registry.add<ScoreManager>("ScoreManager");
+        registry.add<NativeActivity>("NativeActivity");
+        registry.add<SocialService>("SocialService");
+        registry.add<AttributionEvents>("AttributionEvents");
+        registry.add<Rater>("Rater");
+        registry.add<NetStateCheck>("NetStateCheck");
+        registry.add<PushNotification>("PushNotification");
         tp::ProcessStatics::onReset([] {
             SoundManager::resetStatics();
             StoreManager::resetStatics();
@@ -37,6 +53,11 @@ void registerFrameworkServices() {
             tp::ApplicationQuit::clear();
             Ads::resetStatics();
             AdLoadFadeUI::resetStatics();
+            IncentiveService::resetStatics();
+            ScoreManager::resetStatics();
+            NativeActivity::resetStatics();
+            AttributionEvents::resetStatics();
+            PushNotification::resetStatics();
         });
         return true;
     }();

@@ -2,10 +2,12 @@
 
 #include <platform/maths/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tp {
 
@@ -42,11 +44,20 @@ public:
     virtual std::optional<Vec2> screenPointOf(const GameObject& object) const = 0;
 };
 
+// A frame read back: 8-bit red, green and blue per pixel, rows from the top.
+struct RgbImage {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> pixels; // width * height * 3
+};
+
 // Implemented by a renderer that can save what it drew last.
 class ScreenCapturer {
 public:
     virtual ~ScreenCapturer() = default;
     virtual bool savePng(const std::filesystem::path& file) = 0;
+    // Empty before the first frame.
+    virtual RgbImage lastFrameRgb() = 0;
 };
 
 } // namespace tp

@@ -4,10 +4,14 @@
 #include <platform/headless/dumps.h>
 #include <platform/headless/field_setter.h>
 #include <platform/headless/object_paths.h>
+#include <platform/headless/service_records.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/prefs/store_files.h>
 #include <platform/services/ad_outcomes.h>
 #include <platform/services/application_quit.h>
+#include <platform/services/network_reachability.h>
+#include <platform/services/permission_plugin.h>
+#include <platform/services/platform_messages.h>
 #include <platform/services/system_language.h>
 #include <platform/text/number_text.h>
 #include <platform/time/clock.h>
@@ -300,7 +304,28 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
     if (name == "dump") {
         if (args[0] == "prefs")
             return writeFile(args[1], dumpPrefs(prefs_), where);
+        if (args[0] == "services")
+            return writeFile(args[1], dumpServices(), where);
         return ensureRunning(where) && writeFile(args[1], dumpTree(app_.engine()), where);
+    }
+    if (name == "net") {
+        setNetworkReachability(args[0] == "offline"
+                                   ? NetworkReachability::NotReachable
+                                   : NetworkReachability::ReachableViaLocalAreaNetwork);
+        return true;
+    }
+    if (name == "permission") {
+        HeadlessPermissionPlugin* plugin = headlessPermissionPlugin();
+        if (!plugin)
+            return fail(where, "the permission plug-in is not the headless stand-in");
+        plugin->answerNext(*parsePermissionAnswer(args[0]));
+        return true;
+    }
+    if (name == "expect-sent") {
+        const int64_t found = countSent(args[0], args[1]);
+        return found == *parseInt32(args[2]) ||
+               fail(where, args[0] + " " + quoted(args[1]) + ": wanted " + args[2] +
+                               " sent, found " + std::to_string(found));
     }
 
     if (!ensureRunning(where))
@@ -345,6 +370,10 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
         pressKey("escape");
     } else if (name == "key") {
         pressKey(args[0]);
+    } else if (name == "plugin-message") {
+        // As a plug-in sends it: delivered between frames, so one frame runs.
+        PlatformMessages::instance().post(args[0], args[1], args[2]);
+        runFrames(1);
     } else if (name == "pause") {
         engine.applicationPause(true);
     } else if (name == "resume") {

@@ -1,6 +1,8 @@
 #include <platform/core/key_names.h>
 #include <platform/headless/script.h>
+#include <platform/headless/service_records.h>
 #include <platform/services/ad_outcomes.h>
+#include <platform/services/permission_plugin.h>
 #include <platform/text/number_text.h>
 
 #include <algorithm>
@@ -24,7 +26,10 @@ enum class Arg {
     SignedSeconds,
     Condition,
     Key,
-    FieldName
+    FieldName,
+    NetState,
+    PermissionAnswer,
+    SentKind,
 };
 
 // The forms a command takes, one list of arguments each, told apart by their count.
@@ -58,6 +63,10 @@ const std::map<std::string, Signature, std::less<>>& signatures() {
         {"set-field", {{Arg::Text, Arg::FieldName, Arg::Text}}},
         {"screenshot", {{Arg::Text}}},
         {"dump", {{Arg::DumpKind, Arg::Text}}},
+        {"net", {{Arg::NetState}}},
+        {"permission", {{Arg::PermissionAnswer}}},
+        {"plugin-message", {{Arg::Text, Arg::Text, Arg::Text}}},
+        {"expect-sent", {{Arg::SentKind, Arg::Text, Arg::Count}}},
     };
     return all;
 }
@@ -202,8 +211,23 @@ void check(Arg kind, const std::string& value, const std::string& where) {
             throw ScriptError(where + ": expected int, float or string, found \"" + value + "\"");
         return;
     case Arg::DumpKind:
-        if (value != "prefs" && value != "tree")
-            throw ScriptError(where + ": expected prefs or tree, found \"" + value + "\"");
+        if (value != "prefs" && value != "tree" && value != "services")
+            throw ScriptError(where + ": expected prefs, tree or services, found \"" + value +
+                              "\"");
+        return;
+    case Arg::NetState:
+        if (value != "offline" && value != "online")
+            throw ScriptError(where + ": expected offline or online, found \"" + value + "\"");
+        return;
+    case Arg::PermissionAnswer:
+        if (!parsePermissionAnswer(value))
+            throw ScriptError(where + ": expected granted, denied-once or denied-forever, found \"" +
+                              value + "\"");
+        return;
+    case Arg::SentKind:
+        if (!isSentKind(value))
+            throw ScriptError(where + ": expected " + sentKindsListed() + ", found \"" + value +
+                              "\"");
         return;
     case Arg::Condition:
         if (!parseWaitCondition(value))

@@ -321,6 +321,18 @@ bool SceneRenderer::savePng(const std::filesystem::path& file) {
     return image.width > 0 && writePng(file, image);
 }
 
+RgbImage SceneRenderer::lastFrameRgb() {
+    const RgbaImage frame = lastFrame();
+    RgbImage image;
+    image.width = frame.width;
+    image.height = frame.height;
+    image.pixels.reserve(frame.pixels.size() / 4 * 3);
+    for (size_t i = 0; i + 3 < frame.pixels.size(); i += 4)
+        image.pixels.insert(image.pixels.end(), frame.pixels.begin() + static_cast<ptrdiff_t>(i),
+                            frame.pixels.begin() + static_cast<ptrdiff_t>(i) + 3);
+    return image;
+}
+
 SceneRenderer& installSceneRenderer(Engine& engine, GlContext& gl) {
     if (SceneRenderer* existing = engine.system<SceneRenderer>())
         return *existing;

@@ -69,6 +69,7 @@ public:
     RgbaImage lastFrame() const;
     // Writes lastFrame(); false before the first frame or when the file cannot be written.
     bool savePng(const std::filesystem::path& file) override;
+    RgbImage lastFrameRgb() override;
     const FrameStats& lastFrameStats() const { return stats_; }
 
 private:

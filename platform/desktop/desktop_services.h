@@ -1,0 +1,26 @@
+// The desktop's forms of the outside services: what a desktop has, or a log line where it has
+// nothing of its own.
+#pragma once
+
+#include <platform/services/attribution_service.h>
+#include <platform/services/web_browser.h>
+
+namespace tp {
+
+// Events go to stderr: a desktop build has no attribution account.
+class LoggedAttributionService final : public AttributionService {
+public:
+    void sendEvent(const std::string& name, const nlohmann::json& parameters) override;
+};
+
+// The system browser, through SDL (no shell).
+class SdlWebBrowser final : public WebBrowser {
+public:
+    void open(const std::string& address) override;
+};
+
+// Sets the desktop forms as the process's services; uninstall goes back to the stand-ins.
+void installDesktopServices();
+void uninstallDesktopServices();
+
+} // namespace tp
