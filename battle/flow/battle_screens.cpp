@@ -3,6 +3,7 @@
 #include <battle/flow/tavik_global_data.h>
 #include <battle/flow/tavik_level_controller.h>
 #include <battle/flow/tavik_player_controller.h>
+#include <framework/services/attribution_events.h>
 #include <framework/services/navigation.h>
 #include <framework/services/sound_manager.h>
 #include <platform/core/engine.h>
@@ -24,7 +25,10 @@ BattleScreens withDefaults(BattleScreens screens) {
     if (!screens.updatePurchasePageCurrency)
         screens.updatePurchasePageCurrency = [](double) {};
     if (!screens.sendMilestoneEvent)
-        screens.sendMilestoneEvent = [](int32_t) {};
+        screens.sendMilestoneEvent = [](int32_t levelNo) {
+            if (framework::AttributionEvents* events = framework::AttributionEvents::Instance.get())
+                events->SendMilestoneEvent(levelNo);
+        };
     if (!screens.stopGameplayMusic)
         screens.stopGameplayMusic = [] {
             if (framework::SoundManager* sound = framework::SoundManager::Instance.get())

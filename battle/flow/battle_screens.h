@@ -16,7 +16,7 @@ struct BattleScreens {
     // The two coin counters; default: nothing (no counter is live).
     std::function<void(double balance)> updateGameplayCurrency;
     std::function<void(double balance)> updatePurchasePageCurrency;
-    // The level-milestone events for a level number; default: nothing.
+    // Default: the framework's level-milestone events for the level number.
     std::function<void(int32_t levelNo)> sendMilestoneEvent;
     // Default: the sound service fades its gameplay music out over 1 s.
     std::function<void()> stopGameplayMusic;

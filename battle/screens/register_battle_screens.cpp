@@ -11,6 +11,8 @@
 #include <battle/screens/sound_icon.h>
 #include <battle/screens/tavik_purchase_manager.h>
 #include <battle/screens/tavik_ui_purchase.h>
+#include <battle/screens/tavik_ui_game_over.h>
+#include <battle/screens/tavik_ui_game_play.h>
 #include <battle/screens/ui.h>
 #include <battle/screens/ui_page.h>
 #include <framework/services/battle_hooks.h>
@@ -101,7 +103,8 @@ void fillBoardHooks() {
     };
 }
 
-void fillBackKeyHooks() {
+// The back key's pages, the offer service's boxes and the score service's widget.
+void fillFrameworkHooks() {
     framework::BattleHooks hooks = framework::BattleHooks::current();
     hooks.currentActivePage = []() -> const tp::GameObject* {
         UI* ui = UI::Instance.get();
@@ -113,6 +116,18 @@ void fillBackKeyHooks() {
             return nullptr;
         return ui->engine().findTemplate(ui->purchasePrefab.name);
     };
+    hooks.resultOfferBoxes = [] {
+        framework::ResultOfferBoxes boxes;
+        if (TavikUIGameOver* result = TavikUIGameOver::Instance.get()) {
+            boxes.freeGift = result->freeGift.get();
+            boxes.watchAd = result->watchAd.get();
+            boxes.unlockItem = result->unlockItem.get();
+            boxes.pageLike = result->pageLike.get();
+        }
+        return boxes;
+    };
+    hooks.isGameplayPageLive = [] { return static_cast<bool>(TavikUIGamePlay::Instance); };
+    hooks.updateGameplayScore = [](double score) { UIGamePlayScore::UpdateCurrentScore(score); };
     framework::BattleHooks::set(std::move(hooks));
 }
 
@@ -127,7 +142,7 @@ void registerBattleScreens() {
         tp::ProcessStatics::onReset(resetScreenStatics);
         BattleScreens::set(screenCalls());
         fillBoardHooks();
-        fillBackKeyHooks();
+        fillFrameworkHooks();
         fillSkinShopHook();
         framework::SoundManager::setIconUpdaters(
             {UISound::UpdateSoundIcon, UISound::UpdateMusicIcon});

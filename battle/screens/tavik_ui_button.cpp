@@ -9,16 +9,15 @@
 #include <battle/screens/tavik_unit_info.h>
 #include <battle/screens/ui.h>
 #include <framework/services/incentive_pop_up.h>
+#include <framework/services/incentive_service.h>
 #include <framework/services/navigation.h>
 #include <framework/services/sound_manager.h>
 #include <framework/services/store_manager.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>
-#include <platform/prefs/preference_store.h>
-#include <platform/time/clock.h>
+#include <platform/services/web_browser.h>
 
-#include <string>
 
 namespace battle {
 
@@ -31,15 +30,6 @@ UI* navigator() {
 void playSound(tp::Handle<tp::AudioSource> framework::SoundManager::*source) {
     if (framework::SoundManager* sound = framework::SoundManager::Instance.get())
         sound->PlaySound(sound->*source, 0, 0, 1, 1);
-}
-
-// The offer service's time text: the local date and time, parts joined by "_".
-std::string localTimeText() {
-    const tp::Clock& clock = tp::processClock();
-    const tp::CivilTime t = clock.localCivil(clock.localNow());
-    return std::to_string(t.year) + "_" + std::to_string(t.month) + "_" + std::to_string(t.day) +
-           "_" + std::to_string(t.hour) + "_" + std::to_string(t.minute) + "_" +
-           std::to_string(t.second);
 }
 
 } // namespace
@@ -164,8 +154,7 @@ void TavikUIButton::ToggleSound() {
 
 void TavikUIButton::Like() {
     playClickSound();
-    // The platform has no way yet to open a web address; the page stays unopened.
-    tp::logInfo("TavikUIButton: the publisher's page is not opened on this platform");
+    tp::openSettingsAddress(kSocialPageSetting);
 }
 
 void TavikUIButton::WatchAd() {
@@ -184,9 +173,8 @@ void TavikUIButton::FreeGift() {
     playClickSound();
     framework::StoreManager::GiveProduct(framework::StoreManager::DEFAULT_VIRTUAL_CURENCY,
                                          kGiftCoins);
-    tp::PreferenceStore& prefs = engine().prefs();
-    prefs.setString(kDailyOfferTimeKey, localTimeText());
-    prefs.setInt(kFirstTimeOfferKey, 1);
+    framework::IncentiveService::SaveCurrentTime(framework::IncentiveService::kDailyOfferTimeKey);
+    framework::IncentiveService::SetFlagToFirstTimeOffer();
     playSound(&framework::SoundManager::unlock);
     if (TavikUIGameOver* result = TavikUIGameOver::Instance.get())
         if (tp::GameObject* box = result->freeGift.get())

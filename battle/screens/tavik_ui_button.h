@@ -18,8 +18,7 @@ namespace battle {
 class TavikUIButton final : public tp::Component {
 public:
     static constexpr double kGiftCoins = 50;
-    static constexpr const char* kDailyOfferTimeKey = "DAILY_OFFER_TIME";
-    static constexpr const char* kFirstTimeOfferKey = "FIRST_TIME_OFFER";
+    static constexpr const char* kSocialPageSetting = "addresses.social_page";
 
     static void describe(tp::TypeDecl<TavikUIButton>& d);
 

@@ -1,6 +1,7 @@
 #include <battle/flow/battle_screens.h>
 #include <battle/screens/tavik_ui_button.h>
 #include <battle/screens/tavik_ui_game_play.h>
+#include <framework/services/score_manager.h>
 #include <platform/core/game_object.h>
 #include <platform/text/number_text.h>
 #include <platform/tween/tweens.h>
@@ -46,9 +47,8 @@ void TavikUIGamePlay::GoToGameOver() {
 }
 
 void TavikUIGamePlay::UpdateScore() {
-    // The battle raises no score, so the score service's value is always its start, 0.
     if (tp::Text* label = score.get())
-        label->text = tp::formatDouble(0);
+        label->text = tp::formatDouble(framework::ScoreManager::score);
 }
 
 void TavikUIGamePlay::ToggleSkipButton(bool shown) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <platform/services/attribution_service.h>
+#include <platform/services/games_service.h>
 #include <platform/services/web_browser.h>
 
 namespace tp {
@@ -11,6 +12,21 @@ namespace tp {
 class LoggedAttributionService final : public AttributionService {
 public:
     void sendEvent(const std::string& name, const nlohmann::json& parameters) override;
+};
+
+// A desktop has no games service: sign-in succeeds, and what would be sent or shown goes to
+// stderr.
+class LoggedGamesService final : public GamesService {
+public:
+    bool isSignedIn() const override { return signedIn_; }
+    void authenticate(Done done) override;
+    void reportAchievement(const std::string& achievement, double progress, Done done) override;
+    void postScore(const std::string& leaderboard, int64_t score, Done done) override;
+    void showLeaderboards() override;
+    void showAchievements() override;
+
+private:
+    bool signedIn_ = false;
 };
 
 // The system browser, through SDL (no shell).

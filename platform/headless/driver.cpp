@@ -9,6 +9,7 @@
 #include <platform/prefs/store_files.h>
 #include <platform/services/ad_outcomes.h>
 #include <platform/services/application_quit.h>
+#include <platform/services/headless_games_service.h>
 #include <platform/services/network_reachability.h>
 #include <platform/services/permission_plugin.h>
 #include <platform/services/platform_messages.h>
@@ -312,6 +313,13 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
         setNetworkReachability(args[0] == "offline"
                                    ? NetworkReachability::NotReachable
                                    : NetworkReachability::ReachableViaLocalAreaNetwork);
+        return true;
+    }
+    if (name == "games") {
+        HeadlessGamesService* games = headlessGamesService();
+        if (!games)
+            return fail(where, "the games service is not the headless stand-in");
+        games->answerSignIn(args[1] == "ok");
         return true;
     }
     if (name == "permission") {

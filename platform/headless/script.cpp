@@ -30,6 +30,8 @@ enum class Arg {
     NetState,
     PermissionAnswer,
     SentKind,
+    GamesCall,
+    SignInAnswer,
 };
 
 // The forms a command takes, one list of arguments each, told apart by their count.
@@ -64,6 +66,7 @@ const std::map<std::string, Signature, std::less<>>& signatures() {
         {"screenshot", {{Arg::Text}}},
         {"dump", {{Arg::DumpKind, Arg::Text}}},
         {"net", {{Arg::NetState}}},
+        {"games", {{Arg::GamesCall, Arg::SignInAnswer}}},
         {"permission", {{Arg::PermissionAnswer}}},
         {"plugin-message", {{Arg::Text, Arg::Text, Arg::Text}}},
         {"expect-sent", {{Arg::SentKind, Arg::Text, Arg::Count}}},
@@ -223,6 +226,14 @@ void check(Arg kind, const std::string& value, const std::string& where) {
         if (!parsePermissionAnswer(value))
             throw ScriptError(where + ": expected granted, denied-once or denied-forever, found \"" +
                               value + "\"");
+        return;
+    case Arg::GamesCall:
+        if (value != "signin")
+            throw ScriptError(where + ": expected signin, found \"" + value + "\"");
+        return;
+    case Arg::SignInAnswer:
+        if (value != "ok" && value != "fail")
+            throw ScriptError(where + ": expected ok or fail, found \"" + value + "\"");
         return;
     case Arg::SentKind:
         if (!isSentKind(value))

@@ -1,6 +1,7 @@
 // The record of what the outside services' stand-ins were sent.
 #include <platform/headless/service_records.h>
 #include <platform/services/headless_attribution_service.h>
+#include <platform/services/headless_games_service.h>
 #include <platform/services/network_reachability.h>
 #include <platform/services/permission_plugin.h>
 #include <platform/services/screen_capture.h>
@@ -12,7 +13,8 @@ namespace tp {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kKinds = {"event", "address", "permission", "capture"};
+constexpr std::array<std::string_view, 8> kKinds = {
+    "event", "address", "permission", "capture", "signin", "achievement", "score", "screen"};
 
 // Keys in the order written: kind, name, detail.
 std::string line(const nlohmann::ordered_json& value) {
@@ -51,6 +53,16 @@ std::vector<SentRecord> sentRecords() {
         records.push_back(
             {"capture", std::to_string(capture.width) + "x" + std::to_string(capture.height),
              nullptr});
+    if (const HeadlessGamesService* games = headlessGamesService()) {
+        for (int32_t i = 0; i < games->signInsStarted(); ++i)
+            records.push_back({"signin", "started", nullptr});
+        for (const auto& report : games->achievementReports())
+            records.push_back({"achievement", report.achievement, report.progress});
+        for (const auto& post : games->scorePosts())
+            records.push_back({"score", post.leaderboard, post.score});
+        for (const auto screen : games->screensShown())
+            records.push_back({"screen", std::string(screenName(screen)), nullptr});
+    }
     return records;
 }
 

@@ -11,8 +11,10 @@
 namespace tp {
 
 // kind: "event" (attribution; name: the event, detail: its parameters), "address" (opened in
-// the browser), "permission" (requested), "capture" (name: WIDTHxHEIGHT). A stand-in that a
-// front end replaced records nothing.
+// the browser), "permission" (requested), "capture" (name: WIDTHxHEIGHT), "signin" (name:
+// "started", one a sign-in begun), "achievement" (name: the identifier, detail: the progress),
+// "score" (name: the leaderboard, detail: the score), "screen" (name: "leaderboards" or
+// "achievements"). A stand-in that a front end replaced records nothing.
 struct SentRecord {
     std::string kind;
     std::string name;
@@ -20,7 +22,7 @@ struct SentRecord {
 };
 
 bool isSentKind(std::string_view kind);
-// "event, address, ... or capture", for messages.
+// "event, address, ... or screen", for messages.
 std::string sentKindsListed();
 
 // Grouped by kind in the order above, each group in the order sent.
