@@ -18,7 +18,6 @@
 #include <platform/core/log.h>
 #include <platform/services/web_browser.h>
 
-
 namespace battle {
 
 namespace {

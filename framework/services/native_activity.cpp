@@ -12,12 +12,30 @@ namespace framework {
 namespace {
 
 constexpr std::array<std::string_view, 24> kPermissionNames = {
-    "ACCESS_COARSE_LOCATION", "ACCESS_FINE_LOCATION", "ADD_VOICEMAIL",  "BODY_SENSORS",
-    "CALL_PHONE",             "CAMERA",               "GET_ACCOUNTS",   "PROCESS_OUTGOING_CALLS",
-    "READ_CALENDAR",          "READ_CALL_LOG",        "READ_CONTACTS",  "READ_EXTERNAL_STORAGE",
-    "READ_PHONE_STATE",       "READ_SMS",             "RECEIVE_MMS",    "RECEIVE_SMS",
-    "RECEIVE_WAP_PUSH",       "RECORD_AUDIO",         "SEND_SMS",       "USE_SIP",
-    "WRITE_CALENDAR",         "WRITE_CALL_LOG",       "WRITE_CONTACTS", "WRITE_EXTERNAL_STORAGE",
+    "ACCESS_COARSE_LOCATION",
+    "ACCESS_FINE_LOCATION",
+    "ADD_VOICEMAIL",
+    "BODY_SENSORS",
+    "CALL_PHONE",
+    "CAMERA",
+    "GET_ACCOUNTS",
+    "PROCESS_OUTGOING_CALLS",
+    "READ_CALENDAR",
+    "READ_CALL_LOG",
+    "READ_CONTACTS",
+    "READ_EXTERNAL_STORAGE",
+    "READ_PHONE_STATE",
+    "READ_SMS",
+    "RECEIVE_MMS",
+    "RECEIVE_SMS",
+    "RECEIVE_WAP_PUSH",
+    "RECORD_AUDIO",
+    "SEND_SMS",
+    "USE_SIP",
+    "WRITE_CALENDAR",
+    "WRITE_CALL_LOG",
+    "WRITE_CONTACTS",
+    "WRITE_EXTERNAL_STORAGE",
 };
 
 void raise(tp::Event<const std::string&>& event, const std::string& permission) {
@@ -89,8 +107,7 @@ void NativeActivity::awake() {
     };
     route(tp::PermissionPlugin::kGrantedMessage, &NativeActivity::_OnPermissionGranted);
     route(tp::PermissionPlugin::kDeniedOnceMessage, &NativeActivity::_OnPermissionDeniedOnce);
-    route(tp::PermissionPlugin::kDeniedForeverMessage,
-          &NativeActivity::_OnPermissionDeniedForever);
+    route(tp::PermissionPlugin::kDeniedForeverMessage, &NativeActivity::_OnPermissionDeniedForever);
 }
 
 void NativeActivity::onDestroy() {

@@ -9,8 +9,8 @@
 
 namespace framework {
 
-RateCountStep rateCountAtLaunch(const std::string& firstTimeRater,
-                                const std::string& counterRater, int32_t initialLaunchCount) {
+RateCountStep rateCountAtLaunch(const std::string& firstTimeRater, const std::string& counterRater,
+                                int32_t initialLaunchCount) {
     RateCountStep step;
     if (firstTimeRater != Rater::kCountedValue) {
         step.firstTimeRater = Rater::kCountedValue;
@@ -48,9 +48,8 @@ void Rater::start() {
 
 bool Rater::canShowRateIt() {
     tp::PreferenceStore& prefs = engine().prefs();
-    const RateCountStep step =
-        rateCountAtLaunch(prefs.getString(kFirstTimeKey), prefs.getString(kCounterKey),
-                          initialLaunchCount);
+    const RateCountStep step = rateCountAtLaunch(prefs.getString(kFirstTimeKey),
+                                                 prefs.getString(kCounterKey), initialLaunchCount);
     if (step.firstTimeRater)
         prefs.setString(kFirstTimeKey, *step.firstTimeRater);
     if (step.counterRater)

@@ -14,16 +14,16 @@ namespace framework {
 
 // One launch's step of the rate counter, from the two stored texts.
 struct RateCountStep {
-    bool due = false;                         // show the panel at this launch
-    bool unreadable = false;                  // the counter text is not a number: no panel
+    bool due = false;                          // show the panel at this launch
+    bool unreadable = false;                   // the counter text is not a number: no panel
     std::optional<std::string> firstTimeRater; // to store, when set
     std::optional<std::string> counterRater;   // to store, when set
 };
 
 // The first launch sets the counter up; later ones count it down, and at 0 or less the panel
 // is due at every launch (the count is not stored, so it stays at 1) until a button sets it.
-RateCountStep rateCountAtLaunch(const std::string& firstTimeRater,
-                                const std::string& counterRater, int32_t initialLaunchCount);
+RateCountStep rateCountAtLaunch(const std::string& firstTimeRater, const std::string& counterRater,
+                                int32_t initialLaunchCount);
 
 class Rater final : public tp::Component {
 public:

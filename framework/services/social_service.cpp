@@ -27,8 +27,8 @@ void setLoggedOut(bool loggedOut) {
 
 void showNetworkProblem() {
     if (PopUp* popUp = PopUp::Instance.get())
-        popUp->Open("", SocialService::kNetworkProblem, "", "OK", false, [](bool) {},
-                    [](bool) {});
+        popUp->Open(
+            "", SocialService::kNetworkProblem, "", "OK", false, [](bool) {}, [](bool) {});
     else
         tp::logError("SocialService: no PopUp to show the network notice");
 }

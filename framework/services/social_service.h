@@ -3,7 +3,6 @@
 #pragma once
 
 #include <framework/services/native_activity.h>
-
 #include <platform/core/component.h>
 #include <platform/core/event.h>
 #include <platform/core/methods.h>
@@ -24,8 +23,7 @@ public:
     static constexpr const char* kNetworkProblem = "THERE WAS A PROBLEM CONNECTING TO NETWORK!";
     static constexpr const char* kShareQuestion =
         "TO SHARE SCREENSHOT WE NEED READ AND WRITE PERMISSION!";
-    static constexpr AndroidPermission kSharePermission =
-        AndroidPermission::WRITE_EXTERNAL_STORAGE;
+    static constexpr AndroidPermission kSharePermission = AndroidPermission::WRITE_EXTERNAL_STORAGE;
 
     bool isEnabled = false; // sign in at start
     // Score value -> achievement identifier, from the settings (games-service configuration).

@@ -224,7 +224,8 @@ void check(Arg kind, const std::string& value, const std::string& where) {
         return;
     case Arg::PermissionAnswer:
         if (!parsePermissionAnswer(value))
-            throw ScriptError(where + ": expected granted, denied-once or denied-forever, found \"" +
+            throw ScriptError(where +
+                              ": expected granted, denied-once or denied-forever, found \"" +
                               value + "\"");
         return;
     case Arg::GamesCall:

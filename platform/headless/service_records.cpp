@@ -33,7 +33,9 @@ bool isSentKind(std::string_view kind) {
 std::string sentKindsListed() {
     std::string listed;
     for (size_t i = 0; i < kKinds.size(); ++i)
-        listed += std::string(i == 0 ? "" : i + 1 == kKinds.size() ? " or " : ", ") +
+        listed += std::string(i == 0                   ? ""
+                              : i + 1 == kKinds.size() ? " or "
+                                                       : ", ") +
                   std::string(kKinds[i]);
     return listed;
 }
@@ -50,9 +52,9 @@ std::vector<SentRecord> sentRecords() {
         for (const auto& permission : plugin->requests())
             records.push_back({"permission", permission, nullptr});
     for (const CaptureTaken& capture : capturesTaken())
-        records.push_back(
-            {"capture", std::to_string(capture.width) + "x" + std::to_string(capture.height),
-             nullptr});
+        records.push_back({"capture",
+                           std::to_string(capture.width) + "x" + std::to_string(capture.height),
+                           nullptr});
     if (const HeadlessGamesService* games = headlessGamesService()) {
         for (int32_t i = 0; i < games->signInsStarted(); ++i)
             records.push_back({"signin", "started", nullptr});

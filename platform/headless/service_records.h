@@ -1,9 +1,8 @@
 // What the headless stand-ins of the outside services were sent, as scripts check it.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

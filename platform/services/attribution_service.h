@@ -1,9 +1,8 @@
 // The outside install-attribution service: named events, each with a JSON object of parameters.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace tp {

@@ -20,8 +20,8 @@ RgbImage captureScreen(Engine& engine) {
     if (image.width <= 0 || image.height <= 0) {
         image.width = engine.input().screenWidth();
         image.height = engine.input().screenHeight();
-        image.pixels.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3,
-                            0);
+        image.pixels.assign(
+            static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3, 0);
     }
     taken().push_back({image.width, image.height});
     return image;

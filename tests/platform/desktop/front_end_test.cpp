@@ -1,7 +1,9 @@
+#include <platform/camera/camera.h>
 #include <platform/core/engine.h>
 #include <platform/desktop/desktop_front_end.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/render/gl_context.h>
+#include <platform/services/screen_capture.h>
 #include <platform/ui/ui.h>
 
 #include <SDL2/SDL.h>
@@ -85,6 +87,20 @@ TEST_F(FrontEndTest, OpensTheDefaultWindowAndTellsTheEngineItsSize) {
     ASSERT_TRUE(frame());
     EXPECT_EQ(engine.input().screenWidth(), m.drawableWidth);
     EXPECT_EQ(engine.input().screenHeight(), m.drawableHeight);
+}
+
+// The share flow's capture reads the frame the window drew, at the drawable's size.
+TEST_F(FrontEndTest, TheScreenCaptureReadsTheDrawnFrame) {
+    auto& camera = engine.createObject("Camera").addComponent<Camera>();
+    camera.backgroundColor = {1, 0, 0, 1};
+    ASSERT_TRUE(frame());
+    const WindowMetrics m = frontEnd().metrics();
+    const RgbImage image = captureScreen(engine);
+    ASSERT_EQ(image.width, m.drawableWidth);
+    ASSERT_EQ(image.height, m.drawableHeight);
+    ASSERT_EQ(image.pixels.size(), static_cast<size_t>(m.drawableWidth * m.drawableHeight * 3));
+    EXPECT_EQ((std::vector<uint8_t>(image.pixels.begin(), image.pixels.begin() + 3)),
+              (std::vector<uint8_t>{255, 0, 0}));
 }
 
 TEST_F(FrontEndTest, AClickThroughSdlReachesTheCanvasButton) {

@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect-active /A yes", "expected true or false, found \"yes\""},
         BadLine{"dump screen f.png", "expected prefs, tree or services, found \"screen\""},
         BadLine{"net down", "expected offline or online, found \"down\""},
+        BadLine{"games login ok", "expected signin, found \"login\""},
+        BadLine{"games signin maybe", "expected ok or fail, found \"maybe\""},
         BadLine{"permission yes", "expected granted, denied-once or denied-forever"},
         BadLine{"expect-sent email x 1", "expected event, address, permission"},
         BadLine{"expect-sent event x -1", "expected a whole number of zero or more"},
