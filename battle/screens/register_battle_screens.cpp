@@ -10,9 +10,9 @@
 #include <battle/screens/score_widgets.h>
 #include <battle/screens/sound_icon.h>
 #include <battle/screens/tavik_purchase_manager.h>
-#include <battle/screens/tavik_ui_purchase.h>
 #include <battle/screens/tavik_ui_game_over.h>
 #include <battle/screens/tavik_ui_game_play.h>
+#include <battle/screens/tavik_ui_purchase.h>
 #include <battle/screens/ui.h>
 #include <battle/screens/ui_page.h>
 #include <framework/services/battle_hooks.h>
