@@ -178,3 +178,24 @@ TEST_F(AccessoryShopTest, ClosingTheNoGemsWindowOverTheReviveRestartsOneCountdow
 
 } // namespace
 } // namespace jumping::test
+
+namespace jumping::test {
+namespace {
+
+TEST_F(AccessoryShopTest, AButtonWhoseNameNamesNoItemChangesNothing) {
+    load();
+    accessories().openPropShop();
+    for (const char* name : {"itemBtn (x)", "itemBtn (9)", "itemBtn (-1)", "itemBtn ()"}) {
+        SCOPED_TRACE(name);
+        tp::GameObject& stray = engine().createObject(name);
+        testing::internal::CaptureStderr();
+        accessories().clickHeadItem(&stray);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("names no item of its list"),
+                  std::string::npos);
+        EXPECT_TRUE(accessories().purchaseCargoLists.empty());
+        EXPECT_FALSE(shown("/UI/PropMenu/BackgroundUnlockInfor"));
+    }
+}
+
+} // namespace
+} // namespace jumping::test

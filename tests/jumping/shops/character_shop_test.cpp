@@ -305,3 +305,31 @@ TEST_F(CharacterShopTest, CharactersUnlockedAtAStartAreCelebratedOneCardEach) {
 
 } // namespace
 } // namespace jumping::test
+
+namespace jumping::test {
+namespace {
+
+TEST_F(CharacterShopTest, AThresholdOfZeroCountsAsReachedAndAStoredStrayTryIsSkipped) {
+    load({{"QTryBearStructIndex0", 7}, {"QTryBearStructIndex1", 1}});
+    lockCharacters();
+    hub().bearConstruct[0].bearGotNeedsNum = 0;
+    shop().openShop();
+    EXPECT_FLOAT_EQ(fill("/UI/ShopUI/Char0/mask"), 0);
+    shop().clickPet(0);
+    EXPECT_FLOAT_EQ(fill("/UI/Profile/Mask"), 0);
+    EXPECT_EQ(text("/UI/Profile/processTxt"), "0/0");
+    shop().clickPet(3); // no such character: nothing changes
+    shop().clickTheme(2);
+    EXPECT_EQ(hub().lastPlayerSceneIndex, 0);
+
+    hub().bearTryLists.clear();
+    testing::internal::CaptureStderr();
+    hub().loadRandomCharToday(2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("stored try character 7"),
+              std::string::npos);
+    ASSERT_EQ(hub().bearTryLists.size(), 1u);
+    EXPECT_EQ(hub().bearTryLists[0].index, 1);
+}
+
+} // namespace
+} // namespace jumping::test
