@@ -252,6 +252,9 @@ void jumpAccessoryController::clickPurchaseBtn() {
     } else {
         h->currentGemNum -= price;
         h->saveCurrGems();
+        // The start menu's counter shows again when the shop closes; it must not show the
+        // gems from before the purchase.
+        h->refreshGameStatusUI();
         saveAccessaryStatus();
         for (int32_t g = 0; g < static_cast<int32_t>(kAccessoryGroupCount); ++g)
             refreshAccessaryShop(g);
