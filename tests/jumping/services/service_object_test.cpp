@@ -137,6 +137,11 @@ TEST_F(ServiceObjectTest, EachPurposeGetsItsRewardWatchedAndItsEndingClosedEarly
              EXPECT_EQ(hub.playAgainTimes, 0);
              EXPECT_TRUE(t.shown("Stats"));
          }},
+        {"revive, no video to show", VIDEO_TYPE::SAVE_ME, tp::AdOutcome::Failed, noop,
+         [](ServiceObjectTest& t, gameController& hub) {
+             EXPECT_EQ(hub.playAgainTimes, 0);
+             EXPECT_TRUE(t.shown("Stats"));
+         }},
         {"try watched", VIDEO_TYPE::TRY_UNLOCK_CHAR, tp::AdOutcome::Rewarded, noop,
          [](ServiceObjectTest& t, gameController&) { EXPECT_EQ(t.shops.tries, 1); }},
         {"try closed", VIDEO_TYPE::TRY_UNLOCK_CHAR, tp::AdOutcome::Closed, noop,
@@ -155,6 +160,8 @@ TEST_F(ServiceObjectTest, EachPurposeGetsItsRewardWatchedAndItsEndingClosedEarly
         {"lives watched", VIDEO_TYPE::RESTORE_LIVES, tp::AdOutcome::Rewarded, fewHearts,
          [](ServiceObjectTest&, gameController& hub) { EXPECT_EQ(hub.currentHeartNum, 5); }},
         {"lives closed", VIDEO_TYPE::RESTORE_LIVES, tp::AdOutcome::Closed, fewHearts,
+         [](ServiceObjectTest&, gameController& hub) { EXPECT_EQ(hub.currentHeartNum, 1); }},
+        {"lives, no video to show", VIDEO_TYPE::RESTORE_LIVES, tp::AdOutcome::Failed, fewHearts,
          [](ServiceObjectTest&, gameController& hub) { EXPECT_EQ(hub.currentHeartNum, 1); }},
         {"free gems watched", VIDEO_TYPE::FREE_GEMS, tp::AdOutcome::Rewarded, noop,
          [](ServiceObjectTest& t, gameController& hub) {
