@@ -252,6 +252,22 @@ Verdict contentRun(const Options& options, Run& run, std::mt19937_64& random) {
     return {true, changed + "; played"};
 }
 
+// A report line stays text: a broken content file's bytes come back in the game's messages.
+std::string printable(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            shown += c;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        }
+    }
+    return shown;
+}
+
 std::string quoted(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& word : words) {
@@ -296,8 +312,8 @@ int soak(const Options& options) {
             verdict = failed(std::string("the soak itself failed: ") + e.what());
         }
         std::cout << "soak: run " << run.number << " " << run.kind << " " << run.game << " seed "
-                  << run.seed << ": " << (verdict.ok ? "ok" : "FAILED") << " (" << verdict.detail
-                  << ")\n";
+                  << run.seed << ": " << (verdict.ok ? "ok" : "FAILED") << " ("
+                  << printable(verdict.detail) << ")\n";
         if (verdict.ok) {
             fs::remove_all(run.folder);
             continue;
@@ -307,7 +323,7 @@ int soak(const Options& options) {
             std::cout << "soak: cannot run " << options.program << "\n";
             return 2;
         }
-        writeText(run.folder / "replay.sh", "#!/bin/sh\n# " + verdict.detail + "\ncd '" +
+        writeText(run.folder / "replay.sh", "#!/bin/sh\n# " + printable(verdict.detail) + "\ncd '" +
                                                 run.folder.string() + "' && " +
                                                 quoted(run.command) + "\n");
         fs::permissions(run.folder / "replay.sh", fs::perms::owner_exec, fs::perm_options::add);
