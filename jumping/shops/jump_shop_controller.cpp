@@ -378,8 +378,9 @@ void jumpShopController::showLockedCharacter(int32_t index) {
     }
 
     std::string icon;
-    if (tp::Image* peticon = imageAt(*at(shopCharacterButtons, index), "peticon"))
-        icon = peticon->sprite;
+    if (const ObjectRef* button = at(shopCharacterButtons, index))
+        if (tp::Image* peticon = imageAt(*button, "peticon"))
+            icon = peticon->sprite;
     setChildSprite(unlockCharInfor, "bearProfile", icon);
     setChildSprite(unlockCharInfor, "Mask", icon);
     showStars(unlockCharInfor, bear.stars, true);

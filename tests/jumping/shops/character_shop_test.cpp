@@ -318,7 +318,10 @@ TEST_F(CharacterShopTest, AThresholdOfZeroCountsAsReachedAndAStoredStrayTryIsSki
     shop().clickPet(0);
     EXPECT_FLOAT_EQ(fill("/UI/Profile/Mask"), 0);
     EXPECT_EQ(text("/UI/Profile/processTxt"), "0/0");
-    shop().clickPet(3); // no such character: nothing changes
+    shop().clickPet(3);                     // no such character: nothing changes
+    shop().shopCharacterButtons.pop_back(); // and one without a button shows its profile
+    shop().clickPet(2);
+    EXPECT_EQ(text("/UI/Profile/processTxt"), "0/3");
     shop().clickTheme(2);
     EXPECT_EQ(hub().lastPlayerSceneIndex, 0);
 
