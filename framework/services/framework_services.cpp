@@ -15,6 +15,7 @@
 #include <framework/services/social_service.h>
 #include <framework/services/sound_manager.h>
 #include <framework/services/store_manager.h>
+#include <framework/services/ui_character_gift.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/process_statics.h>
 #include <platform/services/application_quit.h>
@@ -43,6 +44,8 @@ void registerFrameworkServices() {
         registry.add<Rater>("Rater");
         registry.add<NetStateCheck>("NetStateCheck");
         registry.add<PushNotification>("PushNotification");
+        registry.add<UICharacterGift>("UICharacterGift");
+        registry.add<UIFreeGift>("UIFreeGift");
         tp::ProcessStatics::onReset([] {
             SoundManager::resetStatics();
             StoreManager::resetStatics();
@@ -58,6 +61,7 @@ void registerFrameworkServices() {
             NativeActivity::resetStatics();
             AttributionEvents::resetStatics();
             PushNotification::resetStatics();
+            UICharacterGift::resetStatics();
         });
         return true;
     }();

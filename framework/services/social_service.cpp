@@ -152,8 +152,6 @@ void SocialService::Login(tp::BoolCallback callback) {
         setLoggedOut(!ok);
         if (callback)
             callback(ok);
-        if (ok && tp::Engine::currentOrNull())
-            (void)ScoreManager::GetBestScore();
     });
 }
 
