@@ -1,6 +1,9 @@
 #pragma once
 
+// Weak handles to engine objects and components, and the liveness they share with their target.
+
 #include <memory>
+#include <stdexcept>
 
 namespace tp {
 
@@ -23,7 +26,12 @@ public:
 
     T* get() const { return life_ && life_->alive ? target_ : nullptr; }
     T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // A destroyed target is a fault of the caller, reported rather than read through.
+    T& operator*() const {
+        if (T* target = get())
+            return *target;
+        throw std::logic_error("dereferenced a handle whose target is destroyed or was never set");
+    }
     explicit operator bool() const { return get() != nullptr; }
 
     void reset(T* target = nullptr) {

@@ -7,6 +7,14 @@ using Log = std::vector<std::string>;
 
 class DestroyTest : public EngineTest {};
 
+TEST_F(DestroyTest, DereferencingAHandleToADestroyedObjectThrows) {
+    Handle<GameObject> handle = &engine.createObject("Doomed");
+    EXPECT_EQ((*handle).name(), "Doomed");
+    engine.destroy(handle.get());
+    EXPECT_THROW(*handle, std::logic_error);
+    EXPECT_THROW(*Handle<GameObject>(), std::logic_error);
+}
+
 TEST_F(DestroyTest, DestroyedObjectIsAbsentAtOnceAndFreedAtTheEndOfTheFrame) {
     Recorder& host = spawn("Host");
     GameObject& parent = engine.createObject("Parent");
