@@ -508,8 +508,6 @@ public:
     tp::Vec3 deathCamera() const { return deathCameraPosition; }
     const std::vector<int32_t>& unlockedBears() const { return unlockedBearIndices; }
     const std::vector<int32_t>& unlockedThemes() const { return unlockedThemeIndices; }
-    void setSpeedLevelForTest(int32_t level) { stackSpeedLevel = level; }
-    void setStacksAtLevelForTest(int32_t n) { stacksAtSpeedLevel = n; }
 
 private:
     int32_t levelRowIndex = 0;

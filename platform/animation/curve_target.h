@@ -24,7 +24,6 @@ public:
 
     // False once the component is destroyed (or when it was never found).
     bool alive() const { return component_ && field_ != nullptr; }
-    bool isInteger() const { return integer_; }
     // Whole-number fields get the value rounded to the nearest. False when the target is gone
     // or the field refuses the value (a negative number for an unsigned field).
     bool write(float value) const;

@@ -27,8 +27,6 @@ public:
     void input() override;
     void sceneUnloaded() override { pressed_ = nullptr; }
 
-    GameObject* pressedObject() const { return pressed_.get(); }
-
 private:
     GameObject* objectUnder(Vec2 screen) const;
 

@@ -63,7 +63,6 @@ public:
     // The body's pose as the physics world has it (the transform's after a step).
     Vec3 position() const;
     Quat rotation() const;
-    bool isSleeping() const { return false; }
 
     void onEnable() override;
     void onDisable() override;

@@ -59,7 +59,6 @@ public:
     // Not owned; nullptr for none. The painter draws into the framebuffer bound when it is
     // called (restore it if you bind another) and may change any other GL state.
     void setCanvasPainter(CanvasPainter* painter) { painter_ = painter; }
-    CanvasPainter* canvasPainter() const { return painter_; }
 
     void render() override;
     // Draws the world as it is now; render() calls it at the drawable's size.

@@ -44,7 +44,6 @@ public:
     // Negative moves the clock back, as a user changing the device time would.
     void advanceSeconds(double seconds);
     void setUtcTicks(int64_t utcTicks) { utcTicks_ = utcTicks; }
-    void setLocalOffsetSeconds(int32_t offsetSeconds) { offsetSeconds_ = offsetSeconds; }
 
 private:
     int64_t utcTicks_;

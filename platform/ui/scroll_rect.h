@@ -39,7 +39,6 @@ public:
     RectTransform* viewRect() const;
     // Canvas units per second.
     Vec2 velocity() const { return velocity_; }
-    void stopMovement() { velocity_ = {0, 0}; }
     bool dragging() const { return dragging_; }
 
     void onBeginDrag(const PointerEventData& event) override;

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(SpawnerTest, SpeedLevelRisesAfterTheSetNumberOfStacksAndStopsAtTheTop) {
     startRound(); // level-up counts 1, 2, 3; intervals 1.5, 1.25, 1.0
-    hub().setSpeedLevelForTest(0);
+    ASSERT_EQ(hub().speedLevel(), 0) << "with no average score the round starts at the bottom";
     struct After {
         int32_t level;
         int32_t atLevel;
