@@ -23,7 +23,9 @@ protected:
         back = &engine->createObject("BackButton", &screen);
         car = &engine->createObject("Car", &screen);
         box = &engine->createObject("GiftBox", car);
+        // As in content: only its name and key are read, it never starts.
         tp::GameObject& item = engine->createObject("char3", &screen);
+        item.setActive(false);
         gift = &screen.addComponent<UICharacterGift>();
         gift->UIBackButton = back;
         gift->UICar = car;

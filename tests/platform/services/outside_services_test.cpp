@@ -39,8 +39,12 @@ TEST_F(OutsideServicesTest, MessagesReachTheHandlersOfTheirObjectAndMethodOnly) 
     EXPECT_TRUE(heard.empty()) << "posted messages wait for the main thread";
     deliverPosted();
     EXPECT_EQ(heard, std::vector<std::string>{"A x"});
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(messages.deliver("Bridge", "_OnB", "y"));
     EXPECT_FALSE(messages.deliver("Nobody", "_OnA", "y"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("_OnB to \"Bridge\": no object answers it"), std::string::npos) << log;
+    EXPECT_NE(log.find("_OnA to \"Nobody\""), std::string::npos) << log;
     EXPECT_EQ(heard.size(), 1u);
 }
 
@@ -119,8 +123,14 @@ TEST_F(OutsideServicesTest, OnlyAddressesOfTheSettingsAreOpened) {
         "test settings"));
     HeadlessWebBrowser& browser = *headlessWebBrowser();
     EXPECT_TRUE(openSettingsAddress("addresses.store"));
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(openSettingsAddress("addresses.bad"));
     EXPECT_FALSE(openSettingsAddress("addresses.none"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("\"addresses.bad\" of test settings is not an http or https address"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("no address \"addresses.none\""), std::string::npos) << log;
     EXPECT_EQ(browser.opened(), std::vector<std::string>{"https://example.org/store"});
 }
 
