@@ -9,7 +9,6 @@
 #include <platform/desktop/desktop_ad_overlay.h>
 #include <platform/desktop/desktop_front_end.h>
 #include <platform/desktop/desktop_services.h>
-#include <platform/desktop/offscreen_demo.h>
 #include <platform/headless/driver.h>
 #include <platform/maths/random.h>
 #include <platform/prefs/preference_store.h>
@@ -24,6 +23,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #ifndef TWINPLAY_CONTENT_BESIDE_PROGRAM
@@ -48,6 +48,7 @@ struct Options {
     std::string screenshot;
     std::string content; // empty: searched for
     std::string settings;
+    std::string size; // the window's, "WxH"; empty: the default
 };
 
 constexpr int32_t kScreenshotFramesByDefault = 60;
@@ -69,6 +70,36 @@ CLI::Validator plainDecimal(T lowest = std::numeric_limits<T>::min()) {
             return std::string();
         },
         "DECIMAL");
+}
+
+constexpr int32_t kLargestWindowSide = 16384;
+
+// "1080x1920": the window's width and height in screen coordinates.
+std::optional<std::pair<int32_t, int32_t>> parseWindowSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    int32_t width = 0, height = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [widthEnd, widthError] = std::from_chars(begin, begin + x, width);
+    const auto [heightEnd, heightError] = std::from_chars(begin + x + 1, end, height);
+    if (widthError != std::errc() || widthEnd != begin + x || heightError != std::errc() ||
+        heightEnd != end || width < 1 || height < 1 || width > kLargestWindowSide ||
+        height > kLargestWindowSide)
+        return std::nullopt;
+    return std::make_pair(width, height);
+}
+
+CLI::Validator windowSize() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (parseWindowSize(text))
+                return std::string();
+            return "expected WIDTHxHEIGHT, each from 1 to " + std::to_string(kLargestWindowSide) +
+                   " (1080x1920), found \"" + text + "\"";
+        },
+        "WxH");
 }
 
 std::filesystem::path defaultPrefsPath() {
@@ -119,45 +150,113 @@ int32_t sceneIndexOf(const ContentLibrary& content, const std::string& game) {
     return -1;
 }
 
-int runHeadless(const Options& options, ContentLibrary& content, int32_t firstScene) {
-    std::unique_ptr<ManualClock> clock;
+// The script's clock: --clock, else now; false (said on stderr) when --clock is not a time.
+bool installScriptClock(const Options& options, ManualClock*& clock) {
+    std::unique_ptr<ManualClock> made;
     if (!options.clock.empty()) {
         auto parsed = parseIsoClock(options.clock);
         if (!parsed) {
             std::cerr << "twinplay: --clock: \"" << options.clock
                       << "\" is not a time like 2026-12-30T08:00:00Z\n";
-            return 2;
+            return false;
         }
-        clock = std::make_unique<ManualClock>(*parsed);
+        made = std::make_unique<ManualClock>(*parsed);
     } else {
-        clock = std::make_unique<ManualClock>(SystemClock().utcNowTicks(),
-                                              SystemClock().localOffsetSeconds());
+        made = std::make_unique<ManualClock>(SystemClock().utcNowTicks(),
+                                             SystemClock().localOffsetSeconds());
     }
-    ManualClock& manualClock = *clock;
-    setProcessClock(std::move(clock));
+    clock = made.get();
+    setProcessClock(std::move(made));
+    return true;
+}
+
+// A scenario script, headless (window null) or shown in the window, whose renderer then takes
+// the script's screenshots. Both run the same frames, so they play alike.
+int runScript(const Options& options, ContentLibrary& content, int32_t firstScene,
+              DesktopFrontEnd* window, const std::filesystem::path& outputFolder = {}) {
+    ManualClock* clock = nullptr;
+    if (!installScriptClock(options, clock))
+        return 2;
 
     Script script;
     if (!options.script.empty())
         script = loadScript(options.script);
 
     PreferenceStore prefs(storePathOf(options));
-    Application app(prefs, content, firstScene,
-                    [](Engine& engine) { installPlatformModules(engine, nullptr); });
-    HeadlessDriver driver(app, prefs, manualClock);
+    Application app(prefs, content, firstScene, [window](Engine& engine) {
+        installPlatformModules(engine, nullptr);
+        if (window)
+            window->installOn(engine);
+    });
+    HeadlessDriver driver(app, prefs, *clock);
     DriverOptions driverOptions;
     driverOptions.extraFrames = options.frames.value_or(options.script.empty() ? 60 : 0);
     if (!options.dumpPrefs.empty())
         driverOptions.dumpPrefsFile = options.dumpPrefs;
     if (!options.dumpTree.empty())
         driverOptions.dumpTreeFile = options.dumpTree;
+    if (window)
+        driverOptions.frameRunner = [window](Engine& engine, float dt) {
+            return window->step(engine, dt, EventUse::CloseOnly);
+        };
+    driverOptions.outputFolder = outputFolder;
     return driver.run(script, driverOptions);
 }
 
-// The options that only mean something headless, by name, when given.
-std::vector<std::string> headlessOnlyOptions(const Options& options) {
+// The demo's pictures and store: the user's cache folder, as they can go at any time.
+std::filesystem::path demoFolder(const std::string& game) {
+    const std::string name = "demo-" + game;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+        return std::filesystem::path(cache) / "twinplay" / name;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".cache" / "twinplay" / name;
+    return std::filesystem::temp_directory_path() / ("twinplay-" + name);
+}
+
+// The game's demo script (content/demo/GAME.txt) played in the offscreen window, on a fresh
+// store of its own so the player's saves are never touched, its screenshots in demoFolder.
+int runDemo(const Options& options, ContentLibrary& content, int32_t firstScene,
+            DesktopFrontEnd& window) {
+    constexpr uint64_t kDemoSeed = 7; // the seed the demos' taps are timed for
+    const std::filesystem::path folder = demoFolder(options.game);
+    const std::filesystem::path script = content.root() / "demo" / (options.game + ".txt");
+    if (!std::filesystem::exists(script)) {
+        std::cerr << "twinplay: no demo of " << options.game << " (" << script.string() << ")\n";
+        return 1;
+    }
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (failed) {
+        std::cerr << "twinplay: cannot make " << folder.string() << ": " << failed.message()
+                  << '\n';
+        return 1;
+    }
+    // Only what an earlier demo left there: its pictures and its store.
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failed))
+        if (entry.path().extension() == ".png" ||
+            entry.path().filename().string().starts_with("prefs.sqlite"))
+            std::filesystem::remove(entry.path(), failed);
+    std::cerr << "twinplay: writing the demo's pictures to " << folder.string() << "/\n";
+
+    Options demo = options;
+    demo.script = script.string();
+    demo.prefs = (folder / "prefs.sqlite").string();
+    if (demo.clock.empty())
+        demo.clock = "2026-12-30T08:00:00Z";
+    if (!options.seed)
+        seedProcessRandom(kDemoSeed);
+    const int result = runScript(demo, content, firstScene, &window, folder);
+    int32_t written = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failed))
+        written += entry.path().extension() == ".png" ? 1 : 0;
+    std::cerr << "twinplay: demo " << (result == 0 ? "done" : "stopped") << ", " << written
+              << " pictures in " << folder.string() << "/\n";
+    return result;
+}
+
+// The options that only mean something to a script's run, by name, when given.
+std::vector<std::string> scriptOnlyOptions(const Options& options) {
     std::vector<std::string> given;
-    if (!options.script.empty())
-        given.push_back("--script");
     if (!options.clock.empty())
         given.push_back("--clock");
     if (!options.dumpPrefs.empty())
@@ -172,26 +271,38 @@ bool runsOffscreen() {
     return driver && std::string_view(driver) == "offscreen";
 }
 
-std::string whyNoDisplay(const std::string& what) {
+constexpr const char* kNoDisplayNamed = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+
+bool hasDisplayNamed() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland))
-        return "neither DISPLAY nor WAYLAND_DISPLAY is set; " + what;
-    return what;
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::string whyNoDisplay(const std::string& what) {
+    return hasDisplayNamed() ? what : std::string(kNoDisplayNamed) + "; " + what;
 }
 
 // The window, or with no display the offscreen driver (noDisplay then says why). Throws
 // NoDisplayError when not even that opens.
-std::unique_ptr<DesktopFrontEnd> openFrontEnd(std::string& noDisplay) {
+std::unique_ptr<DesktopFrontEnd> openFrontEnd(const DesktopOptions& window,
+                                              std::string& noDisplay) {
+    // With no display named, SDL would only try its drivers in vain before falling back.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if ((!chosen || !*chosen) && !hasDisplayNamed()) {
+        noDisplay = kNoDisplayNamed;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return std::make_unique<DesktopFrontEnd>(window);
+    }
     std::unique_ptr<DesktopFrontEnd> frontEnd;
     try {
-        frontEnd = std::make_unique<DesktopFrontEnd>();
+        frontEnd = std::make_unique<DesktopFrontEnd>(window);
     } catch (const NoDisplayError& e) {
         if (runsOffscreen())
             throw;
         noDisplay = whyNoDisplay(e.what());
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        return std::make_unique<DesktopFrontEnd>();
+        return std::make_unique<DesktopFrontEnd>(window);
     }
     // SDL falls back to a driver that shows nothing by itself when no display answers.
     const std::string driver = frontEnd->videoDriver();
@@ -201,18 +312,33 @@ std::unique_ptr<DesktopFrontEnd> openFrontEnd(std::string& noDisplay) {
 }
 
 int runDesktop(const Options& options, ContentLibrary& content, int32_t firstScene) {
-    if (const auto given = headlessOnlyOptions(options); !given.empty()) {
-        std::cerr << "twinplay: " << given.front() << " needs --headless\n(see twinplay --help)\n";
+    const bool scripted = !options.script.empty();
+    if (const auto given = scriptOnlyOptions(options); !given.empty() && !scripted) {
+        std::cerr << "twinplay: " << given.front()
+                  << " needs --headless or --script\n(see twinplay --help)\n";
         return 2;
     }
-    const bool unattended = !options.screenshot.empty() || options.frames.has_value();
-    // Before the window: a store another game holds ends the run with no window flashing up.
-    PreferenceStore prefs(storePathOf(options));
+    if (scripted && !options.screenshot.empty()) {
+        std::cerr << "twinplay: --screenshot goes with no --script (the script's screenshot "
+                     "command writes pictures)\n";
+        return 2;
+    }
+    const bool unattended = scripted || !options.screenshot.empty() || options.frames.has_value();
+    // Before the window: a store another game holds ends the run with no window flashing up. A
+    // script opens the store it is given itself, the demo one of its own.
+    std::optional<PreferenceStore> prefs;
+    if (!scripted)
+        prefs.emplace(storePathOf(options));
 
+    DesktopOptions window;
+    if (const auto size = parseWindowSize(options.size)) {
+        window.width = size->first;
+        window.height = size->second;
+    }
     std::unique_ptr<DesktopFrontEnd> frontEnd;
     std::string noDisplay;
     try {
-        frontEnd = openFrontEnd(noDisplay);
+        frontEnd = openFrontEnd(window, noDisplay);
     } catch (const NoDisplayError& e) {
         std::cerr << "twinplay: cannot open a window, not even offscreen: " << e.what() << '\n';
         return 1;
@@ -222,51 +348,44 @@ int runDesktop(const Options& options, ContentLibrary& content, int32_t firstSce
         std::cerr << "twinplay: no display to open a window on (" << noDisplay
                   << "); running offscreen"
                   << (demo ? " and playing a short demo of " + options.game : "") << '\n';
+    if (scripted)
+        return runScript(options, content, firstScene, frontEnd.get());
+    if (demo)
+        return runDemo(options, content, firstScene, *frontEnd);
 
     setAdNetwork(std::make_unique<DesktopAdOverlay>());
     installDesktopServices();
     DesktopFrontEnd& desktop = *frontEnd;
-    Application app(prefs, content, firstScene, [&desktop](Engine& engine) {
+    Application app(*prefs, content, firstScene, [&desktop](Engine& engine) {
         installPlatformModules(engine, desktop.makeAudioOutput());
         desktop.installOn(engine);
     });
     int result = 0;
     try {
-        if (demo) {
-            DemoPlan plan;
-            plan.folder = std::filesystem::path(".") / ("twinplay-demo-" + options.game);
-            std::cerr << "twinplay: writing a screenshot every second to " << plan.folder.string()
-                      << "/ (frame-0060.png...)\n";
-            const int32_t written = runOffscreenDemo(desktop, app, plan);
-            std::cerr << "twinplay: demo done, " << written << " screenshots in "
-                      << plan.folder.string() << "/\n";
-            result = written > 0 ? 0 : 1;
-        } else {
-            DesktopRunOptions run;
-            run.frames = options.frames;
-            bool shot = false;
-            if (!options.screenshot.empty()) {
-                const int64_t shotFrame = options.frames.value_or(kScreenshotFramesByDefault);
-                run.frames = shotFrame;
-                run.afterFrame = [&, shotFrame](Engine& engine, int64_t frame) {
-                    if (frame < shotFrame)
-                        return true;
-                    shot = true;
-                    ScreenCapturer* capturer = engine.screenCapturer();
-                    if (!capturer || !capturer->savePng(options.screenshot)) {
-                        std::cerr << "twinplay: --screenshot: cannot write " << options.screenshot
-                                  << '\n';
-                        result = 1;
-                    }
-                    return false;
-                };
-            }
-            desktop.run(app, run);
-            if (!options.screenshot.empty() && !shot) {
-                std::cerr << "twinplay: --screenshot: the game ended before the frame; "
-                             "nothing written\n";
-                result = 1;
-            }
+        DesktopRunOptions run;
+        run.frames = options.frames;
+        bool shot = false;
+        if (!options.screenshot.empty()) {
+            const int64_t shotFrame = options.frames.value_or(kScreenshotFramesByDefault);
+            run.frames = shotFrame;
+            run.afterFrame = [&, shotFrame](Engine& engine, int64_t frame) {
+                if (frame < shotFrame)
+                    return true;
+                shot = true;
+                ScreenCapturer* capturer = engine.screenCapturer();
+                if (!capturer || !capturer->savePng(options.screenshot)) {
+                    std::cerr << "twinplay: --screenshot: cannot write " << options.screenshot
+                              << '\n';
+                    result = 1;
+                }
+                return false;
+            };
+        }
+        desktop.run(app, run);
+        if (!options.screenshot.empty() && !shot) {
+            std::cerr << "twinplay: --screenshot: the game ended before the frame; "
+                         "nothing written\n";
+            result = 1;
         }
     } catch (...) {
         setAdNetwork(nullptr);
@@ -321,13 +440,15 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
     CLI::App cli("twinplay: two casual 3D games on one engine", "twinplay");
     cli.add_option("game", options.game, "the game to play (see Games below)");
     cli.add_flag("--headless", options.headless, "run without a window");
-    cli.add_option("--script", options.script, "a scenario script to run (headless)")
+    cli.add_option("--script", options.script,
+                   "a scenario script to run (headless, or shown in the window)")
         ->check(CLI::ExistingFile);
     cli.add_option("--seed", options.seed, "seed of the random generator")
         ->check(plainDecimal<uint64_t>());
     cli.add_option("--prefs", options.prefs, "the preference store file");
     cli.add_option("--lang", options.lang, "system language code (ko, ja, zh-Hans, en...)");
-    cli.add_option("--clock", options.clock, "start the clock at this ISO 8601 time (headless)");
+    cli.add_option("--clock", options.clock,
+                   "start the clock at this ISO 8601 time (headless or with --script)");
     cli.add_option("--frames", options.frames, "frames to run (after the script)")
         ->check(plainDecimal<int32_t>(0));
     cli.add_option("--dump-prefs", options.dumpPrefs, "write the store as JSON at the end");
@@ -343,6 +464,8 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
                    "deployment settings (ad key, addresses); default: settings.json of the "
                    "content folder")
         ->check(CLI::ExistingFile);
+    cli.add_option("--size", options.size, "the window's size, WIDTHxHEIGHT (default 540x960)")
+        ->check(windowSize());
     cli.set_version_flag("--version", std::string("twinplay ") + twinplayVersion(),
                          "print the version and quit");
     const char* argv0 = argc > 0 ? argv[0] : nullptr;
@@ -391,12 +514,12 @@ int runTwinplay(int argc, char** argv, const std::function<void()>& registerComp
         }
         if (!options.headless)
             return runDesktop(options, content, firstScene);
-        if (!options.screenshot.empty()) {
-            std::cerr << "twinplay: --screenshot needs a window (leave out --headless; use the "
-                         "script's screenshot command headless)\n";
+        if (!options.screenshot.empty() || !options.size.empty()) {
+            std::cerr << "twinplay: " << (options.size.empty() ? "--screenshot" : "--size")
+                      << " needs a window (leave out --headless)\n";
             return 2;
         }
-        return runHeadless(options, content, firstScene);
+        return runScript(options, content, firstScene, nullptr);
     } catch (const ContentError& e) {
         std::cerr << "twinplay: broken content: " << e.what() << '\n';
         return 2;

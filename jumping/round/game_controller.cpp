@@ -436,6 +436,11 @@ void gameController::showReady() {
 void gameController::showGo() {
     setActive(readyText, false);
     setActive(goText, true);
+    invoke("hideGo", kGoShownSeconds);
+}
+
+void gameController::hideGo() {
+    setActive(goText, false);
 }
 
 void gameController::creatAverageLine() {

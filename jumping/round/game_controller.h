@@ -388,6 +388,9 @@ public:
     void hideAllMainMenuUI();
     void showReady();
     void showGo();
+    // "GO!" starts the round, then leaves the screen to it.
+    void hideGo();
+    static constexpr float kGoShownSeconds = 1.0f;
     void creatAverageLine();
     void creatHighestLine();
     void moveUpCamera();

@@ -214,6 +214,7 @@ void gameController::describe(tp::TypeDecl<gameController>& d) {
 
     // Called by name: buttons, delayed calls, messages.
     d.method("showGo", &G::showGo)
+        .method("hideGo", &G::hideGo)
         .method("stopHighlightStacks", &G::stopHighlightStacks)
         .method("HideQuitMenu", &G::HideQuitMenu)
         .method("quitGame", &G::quitGame)

@@ -211,6 +211,8 @@ void gameController::showStartAgainUI() {
 void gameController::showEndBonusOffer(bool setVideoImage) {
     if (!isShown(indicatorGroup))
         setActive(indicatorGroup, true);
+    // The offer ends the revive: every way out of it leads to the statistics panel.
+    setActive(AgainUI, false);
     setActive(bonusEndSurpriseInfroWindow, true);
     setChildText(bonusEndSurpriseInfroWindow, "diamondButton/Text",
                  std::to_string(endGameSurpriseScoreGemsPriceNum));

@@ -93,14 +93,15 @@ void gameController::finishTourial(int32_t step) {
         setActive(tutorialPart(TourialUI, "perfectCake"), true);
         setActive(tutorialPart(TourialUI, "tourial_infor_txt_double"), true);
         setText(text, perfectJumpHint());
-        if (showsChinese())
-            setActive(tutorialPart(TourialUI, "tourial_infor_txt_single"), false);
+        // Each hint goes with its step: "Jump once!" left up would print under "Jump twice!".
+        setActive(tutorialPart(TourialUI, "tourial_infor_txt_single"), false);
         break;
     case 3:
         setActive(text, false);
         setActive(tutorialPart(TourialUI, "hand"), false);
         setActive(tutorialPart(TourialUI, "perfectCake"), false);
         setActive(tutorialPart(TourialUI, "tourial_infor_txt_single"), false);
+        setActive(tutorialPart(TourialUI, "tourial_infor_txt_double"), false);
         setActive(tutorialPart(TourialUI, "tourial_infor_txt_tutorialFinished"), true);
         addPoints(wholeScoles, currentScore);
         stacksAtSpeedLevel = 2;

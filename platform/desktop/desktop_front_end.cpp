@@ -3,8 +3,11 @@
 #include <platform/desktop/desktop_front_end.h>
 #include <platform/desktop/desktop_renderer.h>
 #include <platform/desktop/frame_pacer.h>
+#include <platform/desktop/portrait_area.h>
+#include <platform/desktop/quiet_stderr.h>
 #include <platform/desktop/sdl_mixer_audio.h>
 #include <platform/render/gl_context.h>
+#include <platform/render/scene_renderer.h>
 #include <platform/services/application_quit.h>
 #include <platform/services/target_frame_rate.h>
 
@@ -14,9 +17,21 @@
 
 namespace tp {
 
+namespace {
+
+// How long a backgrounded window sleeps between looks at its events.
+constexpr int32_t kBackgroundWaitMs = 100;
+
+} // namespace
+
 DesktopFrontEnd::DesktopFrontEnd(const DesktopOptions& options) : options_(options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        int started = 0;
+        {
+            const QuietStderr quiet;
+            started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+        if (started != 0)
             throw NoDisplayError(std::string("SDL video does not start: ") + SDL_GetError());
         ownsVideo_ = true;
     }
@@ -56,7 +71,11 @@ WindowMetrics DesktopFrontEnd::metrics() const {
     int w = 0, h = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
-    return {std::max(w, 1), std::max(h, 1), std::max(dw, 1), std::max(dh, 1)};
+    WindowMetrics metrics{std::max(w, 1), std::max(h, 1), std::max(dw, 1), std::max(dh, 1)};
+    const PixelRect area = portraitArea(metrics.drawableWidth, metrics.drawableHeight);
+    metrics.gameX = area.x;
+    metrics.gameY = area.y;
+    return metrics;
 }
 
 std::string DesktopFrontEnd::videoDriver() const {
@@ -72,12 +91,15 @@ std::unique_ptr<AudioOutput> DesktopFrontEnd::makeAudioOutput() {
     return std::make_unique<SdlMixerAudioOutput>(audio_);
 }
 
-void DesktopFrontEnd::windowEvent(const SDL_Event& event, Engine& engine, bool& open) {
+void DesktopFrontEnd::windowEvent(const SDL_Event& event, Engine& engine, bool& open,
+                                  EventUse use) {
     if (event.window.windowID != SDL_GetWindowID(window_))
         return;
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_FOCUS_GAINED: {
+        if (use != EventUse::Play)
+            break;
         const bool pause = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
         if (pause != paused_) {
             paused_ = pause;
@@ -93,7 +115,7 @@ void DesktopFrontEnd::windowEvent(const SDL_Event& event, Engine& engine, bool& 
     }
 }
 
-bool DesktopFrontEnd::pumpEvents(Engine& engine) {
+bool DesktopFrontEnd::pumpEvents(Engine& engine, EventUse use) {
     if (inputEngine_ != &engine) {
         // A new run starts with nothing held and not paused.
         input_.reset();
@@ -107,19 +129,30 @@ bool DesktopFrontEnd::pumpEvents(Engine& engine) {
         if (event.type == SDL_QUIT)
             open = false;
         else if (event.type == SDL_WINDOWEVENT)
-            windowEvent(event, engine, open);
-        else
+            windowEvent(event, engine, open, use);
+        else if (use == EventUse::Play)
             input_.translate(event, window, engine.input());
     }
-    // Every frame, so resizes and new runs see the drawable's size at once.
-    engine.input().setScreenSize(window.drawableWidth, window.drawableHeight);
+    // Every frame, so resizes and new runs see the game's size at once.
+    const PixelRect area = portraitArea(window.drawableWidth, window.drawableHeight);
+    engine.input().setScreenSize(area.width, area.height);
+    if (auto* renderer = engine.system<SceneRenderer>())
+        renderer->setGameArea(area);
     return open;
 }
 
-bool DesktopFrontEnd::step(Engine& engine, float dt) {
-    if (!pumpEvents(engine))
+void DesktopFrontEnd::showLastFrame(Engine& engine) {
+    if (auto* renderer = engine.system<SceneRenderer>())
+        renderer->presentLastFrame();
+}
+
+bool DesktopFrontEnd::step(Engine& engine, float dt, EventUse use) {
+    if (!pumpEvents(engine, use))
         return false;
-    engine.runFrame(dt);
+    if (paused_)
+        showLastFrame(engine);
+    else
+        engine.runFrame(dt);
     gl_->swap();
     return true;
 }
@@ -134,6 +167,14 @@ int64_t DesktopFrontEnd::run(Application& app, const DesktopRunOptions& options)
         Engine& engine = app.engine();
         if (!pumpEvents(engine))
             break;
+        if (paused_) {
+            // In the background the game's time stands still, as a phone stops a game it hid.
+            showLastFrame(engine);
+            gl_->swap();
+            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+            pacer.restart();
+            continue;
+        }
         engine.runFrame(dt);
         ++frames;
         if (!app.running())

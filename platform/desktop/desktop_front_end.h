@@ -42,10 +42,15 @@ struct DesktopRunOptions {
     std::function<bool(Engine& engine, int64_t frame)> afterFrame;
 };
 
+// What a frame takes from the window's events: all of them (a player plays), or only the
+// window's closing (a script plays, and the mouse and focus must not change its run).
+enum class EventUse { Play, CloseOnly };
+
 // The desktop: an SDL window (resizable, high-DPI aware) with an OpenGL 3.3 core context, the
 // audio device, and the loop that plays the application in it. SDL's events reach the running
-// engine: pointer and keys as input, the screen's size in drawable pixels, focus loss and gain
-// as application pause and resume, closing the window as quit.
+// engine: pointer and keys as input, the size of the game's portrait area of the drawable
+// (portrait_area.h; a window of another shape shows bars), closing the window as quit. Focus
+// loss is application pause and stops the game's frames until focus comes back, then resume.
 class DesktopFrontEnd {
 public:
     // Throws NoDisplayError when SDL video cannot start or no window opens.
@@ -65,16 +70,18 @@ public:
     std::unique_ptr<AudioOutput> makeAudioOutput();
 
     // Takes SDL's pending events to the engine; false once the window was closed.
-    bool pumpEvents(Engine& engine);
-    // One frame: events, then engine.runFrame(dt), then swap; false (and no frame) once the
-    // window was closed.
-    bool step(Engine& engine, float dt);
+    bool pumpEvents(Engine& engine, EventUse use = EventUse::Play);
+    // One frame: events, then engine.runFrame(dt) (the last frame shown again instead while
+    // focus is away), then swap; false (and no frame) once the window was closed.
+    bool step(Engine& engine, float dt, EventUse use = EventUse::Play);
+    bool backgrounded() const { return paused_; }
     // Plays the application (started if it is not) until the window closes, the game quits or
     // options.frames ran; then quits it. Returns the frames run.
     int64_t run(Application& app, const DesktopRunOptions& options = {});
 
 private:
-    void windowEvent(const SDL_Event& event, Engine& engine, bool& open);
+    void windowEvent(const SDL_Event& event, Engine& engine, bool& open, EventUse use);
+    static void showLastFrame(Engine& engine);
 
     DesktopOptions options_;
     bool ownsVideo_ = false;

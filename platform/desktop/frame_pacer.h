@@ -17,6 +17,8 @@ public:
     // Ends the current frame: sleeps until its time is up, then starts the next. Returns the
     // length of the frame that ended, in seconds, at most kMaxFrameTime.
     float endFrame();
+    // Starts the next frame now: the time since the last one (a pause) is not a frame's.
+    void restart() { frameStart_ = Clock::now(); }
     // Follows what the game asks for (0 or less: keep the current rate).
     void setTargetFrameRate(int32_t targetFrameRate);
     float targetFrameTime() const { return std::chrono::duration<float>(period_).count(); }

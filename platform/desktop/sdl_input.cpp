@@ -14,14 +14,15 @@ namespace {
 Vec2 fromWindow(int32_t x, int32_t y, const WindowMetrics& m) {
     const float sx = static_cast<float>(m.drawableWidth) / static_cast<float>(m.windowWidth);
     const float sy = static_cast<float>(m.drawableHeight) / static_cast<float>(m.windowHeight);
-    return {static_cast<float>(x) * sx,
-            static_cast<float>(m.drawableHeight) - static_cast<float>(y) * sy};
+    return {static_cast<float>(x) * sx - static_cast<float>(m.gameX),
+            static_cast<float>(m.drawableHeight) - static_cast<float>(y) * sy -
+                static_cast<float>(m.gameY)};
 }
 
 // Finger positions come normalised to the window.
 Vec2 fromNormalised(float x, float y, const WindowMetrics& m) {
-    return {x * static_cast<float>(m.drawableWidth),
-            (1.0f - y) * static_cast<float>(m.drawableHeight)};
+    return {x * static_cast<float>(m.drawableWidth) - static_cast<float>(m.gameX),
+            (1.0f - y) * static_cast<float>(m.drawableHeight) - static_cast<float>(m.gameY)};
 }
 
 } // namespace

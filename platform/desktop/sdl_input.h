@@ -10,19 +10,22 @@ namespace tp {
 
 class InputState;
 
-// The window in screen coordinates (what SDL's mouse events use) and its drawable in pixels
-// (what the game sees); they differ on high-DPI screens.
+// The window in screen coordinates (what SDL's mouse events use) and its drawable in pixels;
+// they differ on high-DPI screens. The game sees the part of the drawable from (gameX, gameY),
+// its bottom left corner.
 struct WindowMetrics {
     int32_t windowWidth = 1;
     int32_t windowHeight = 1;
     int32_t drawableWidth = 1;
     int32_t drawableHeight = 1;
+    int32_t gameX = 0;
+    int32_t gameY = 0;
 };
 
 // Turns SDL's pointer and key events into the engine's input: the left mouse button is touch
 // 0, each finger a touch of its own (the lowest id free when it goes down), positions in
-// drawable pixels with the origin bottom left. The events SDL makes up from the other kind
-// (mouse from touch, touch from mouse) are skipped so nothing arrives twice.
+// pixels of the game's area with the origin at its bottom left. The events SDL makes up from the
+// other kind (mouse from touch, touch from mouse) are skipped so nothing arrives twice.
 class SdlInputTranslator {
 public:
     // False when the event is not pointer or key input.

@@ -1,4 +1,5 @@
 #include <platform/core/log.h>
+#include <platform/desktop/quiet_stderr.h>
 #include <platform/desktop/sdl_mixer_audio.h>
 
 #include <SDL2/SDL.h>
@@ -37,6 +38,7 @@ SdlMixerDevice::SdlMixerDevice() {
 }
 
 bool SdlMixerDevice::tryOpen() {
+    const QuietStderr quiet;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;

@@ -69,6 +69,8 @@ int32_t HeadlessDriver::run(const Script& script, const DriverOptions& options) 
         applyPref(command);
     }
     prefs_.flush();
+    frameRunner_ = options.frameRunner;
+    outputFolder_ = options.outputFolder;
     app_.start();
 
     for (size_t i = first; i < script.commands.size(); ++i)
@@ -111,7 +113,13 @@ void HeadlessDriver::runFrames(int64_t count) {
         ++framesRun_;
         // Exact ticks from the frame count: no drift from adding 1/60 s again and again.
         clock_.setUtcTicks(startTicks_ + clockShiftTicks_ + framesRun_ * kTicksPerSecond / 60);
-        app_.engine().runFrame(kFrameTime);
+        // A backgrounded game gets no frames: its rounds and timers stand still.
+        if (paused_)
+            continue;
+        if (!frameRunner_)
+            app_.engine().runFrame(kFrameTime);
+        else if (!frameRunner_(app_.engine(), kFrameTime))
+            ApplicationQuit::Quit();
         // The game asked to leave (the exit question's YES): the run ends as a quit would.
         if (ApplicationQuit::requested()) {
             ApplicationQuit::clear();
@@ -261,6 +269,11 @@ bool HeadlessDriver::writeFile(const std::filesystem::path& file, const std::str
     return out.good() || fail(where, "cannot write " + file.string());
 }
 
+std::filesystem::path HeadlessDriver::outputOf(const std::string& file) const {
+    const std::filesystem::path path(file);
+    return path.is_absolute() || outputFolder_.empty() ? path : outputFolder_ / path;
+}
+
 bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& file) {
     const std::string where = file + ":" + std::to_string(command.line) + ": " + command.name;
     const auto& name = command.name;
@@ -268,6 +281,7 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
     auto number = [&](size_t i) { return static_cast<float>(*parseDouble(args[i])); };
 
     if (name == "restart") {
+        paused_ = false;
         app_.restart();
         return true;
     }
@@ -299,15 +313,17 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
         return found == args[1] || fail(where, quoted(args[0]) + ": wanted " + quoted(args[1]) +
                                                    ", found " + quoted(found));
     }
-    if ((name == "dump" || name == "screenshot") && isStoreFile(args.back(), prefs_.path()))
+    if ((name == "dump" || name == "screenshot") &&
+        isStoreFile(outputOf(args.back()), prefs_.path()))
         throw ScriptError(where + ": \"" + args.back() +
                           "\" is the store's own file; writing it would destroy the saves");
     if (name == "dump") {
         if (args[0] == "prefs")
-            return writeFile(args[1], dumpPrefs(prefs_), where);
+            return writeFile(outputOf(args[1]), dumpPrefs(prefs_), where);
         if (args[0] == "services")
-            return writeFile(args[1], dumpServices(), where);
-        return ensureRunning(where) && writeFile(args[1], dumpTree(app_.engine()), where);
+            return writeFile(outputOf(args[1]), dumpServices(), where);
+        return ensureRunning(where) &&
+               writeFile(outputOf(args[1]), dumpTree(app_.engine()), where);
     }
     if (name == "net") {
         setNetworkReachability(args[0] == "offline"
@@ -382,10 +398,9 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
         // As a plug-in sends it: delivered between frames, so one frame runs.
         PlatformMessages::instance().post(args[0], args[1], args[2]);
         runFrames(1);
-    } else if (name == "pause") {
-        engine.applicationPause(true);
-    } else if (name == "resume") {
-        engine.applicationPause(false);
+    } else if (name == "pause" || name == "resume") {
+        paused_ = name == "pause";
+        engine.applicationPause(paused_);
     } else if (name == "quit") {
         app_.quit();
     } else if (name == "expect-text") {
@@ -410,11 +425,11 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
                                    (object ? (found ? "true" : "false") : "no object"));
     } else if (name == "screenshot") {
         ScreenCapturer* capturer = engine.screenCapturer();
-        if (!capturer) {
-            std::cerr << where << ": no renderer runs headless; no screenshot written\n";
-        } else if (!capturer->savePng(args[0])) {
-            return fail(where, "cannot write " + args[0]);
-        }
+        if (!capturer)
+            return fail(where, "needs the renderer, which a headless run has not: run the "
+                               "script without --headless");
+        if (!capturer->savePng(outputOf(args[0])))
+            return fail(where, "cannot write " + outputOf(args[0]).string());
     }
     return true;
 }

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace tp {
 
 class Application;
+class Engine;
 class GameObject;
 class ManualClock;
 class PreferenceStore;
@@ -18,11 +20,17 @@ struct DriverOptions {
     int32_t extraFrames = 0; // run after the script
     std::optional<std::filesystem::path> dumpPrefsFile;
     std::optional<std::filesystem::path> dumpTreeFile;
+    // Runs one frame of the engine; false when the window it shows in was closed (the run then
+    // ends as a quit). Empty: engine.runFrame, with no window.
+    std::function<bool(Engine& engine, float dt)> frameRunner;
+    // Where the script's relative screenshot and dump files go; empty: the working folder.
+    std::filesystem::path outputFolder;
 };
 
-// Runs a scenario script against the application, headless, one 1/60 s frame at a time.
-// The clock moves with the frames (and with "clock"), so a script, seed and clock give the
-// same run every time.
+// Runs a scenario script against the application, one 1/60 s frame at a time: headless, or in
+// a window when the options give a frame runner that draws. The clock moves with the frames
+// (and with "clock"), so a script, seed and clock give the same run every time. Between
+// "pause" and "resume" the game is in the background: waits move the clock but run no frame.
 class HeadlessDriver {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
@@ -55,6 +63,11 @@ private:
     int64_t startTicks_;
     int64_t framesRun_ = 0;
     int64_t clockShiftTicks_ = 0;
+    std::filesystem::path outputOf(const std::string& file) const;
+
+    bool paused_ = false;
+    std::function<bool(Engine& engine, float dt)> frameRunner_;
+    std::filesystem::path outputFolder_;
 };
 
 } // namespace tp

@@ -6,6 +6,14 @@
 
 namespace tp {
 
+// A rectangle of a framebuffer in pixels, origin bottom left.
+struct PixelRect {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
 // An offscreen colour + depth framebuffer the scene is drawn into, so the last frame can be read
 // back at any time (after the window's buffers were swapped too). Needs its context current.
 class FrameTarget {
@@ -17,8 +25,11 @@ public:
 
     // Binds it for drawing, (re)made at this size when the size changed.
     void bind(int32_t width, int32_t height);
-    // Copies it onto the window's framebuffer (0), which is left bound.
+    // Copies it onto the window's framebuffer (0), which is left bound: at its own size from the
+    // bottom left, or scaled into `area` of a window of windowWidth x windowHeight with the rest
+    // cleared to black.
     void presentToWindow() const;
+    void presentToWindow(const PixelRect& area, int32_t windowWidth, int32_t windowHeight) const;
     // Empty before the first frame.
     RgbaImage read() const;
     int32_t width() const { return width_; }

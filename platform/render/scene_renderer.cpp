@@ -258,7 +258,22 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::render() {
     gl_.makeCurrent();
-    drawFrame(gl_.drawableWidth(), gl_.drawableHeight());
+    if (!gameArea_) {
+        drawFrame(gl_.drawableWidth(), gl_.drawableHeight());
+        return;
+    }
+    drawFrame(gameArea_->width, gameArea_->height);
+    presentLastFrame();
+}
+
+void SceneRenderer::presentLastFrame() {
+    gl_.makeCurrent();
+    if (frame_->width() <= 0)
+        return;
+    if (gameArea_)
+        frame_->presentToWindow(*gameArea_, gl_.drawableWidth(), gl_.drawableHeight());
+    else
+        frame_->presentToWindow();
 }
 
 void SceneRenderer::drawFrame(int32_t width, int32_t height) {
@@ -308,7 +323,8 @@ void SceneRenderer::drawFrame(int32_t width, int32_t height) {
                                       cameraViewMatrix(*canvasCamera));
         painter_->paintScreenSpace(width, height);
     }
-    frame_->presentToWindow();
+    if (!gameArea_)
+        frame_->presentToWindow();
 }
 
 RgbaImage SceneRenderer::lastFrame() const {

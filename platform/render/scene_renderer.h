@@ -13,8 +13,9 @@
 //     quads facing the camera, blended, depth tested without writing depth;
 //   - then the canvas painter, if set: world-space canvases through the main camera (else the
 //     first drawn), then screen-space canvases over everything.
-// The frame is then copied onto the window's framebuffer; the front end swaps buffers after
-// runFrame. With no camera the frame is cleared to black.
+// The frame is then copied onto the window's framebuffer (into the game's area of it, when the
+// front end gives one); the front end swaps buffers after runFrame. With no camera the frame is
+// cleared to black.
 //
 // The camera's projection uses the drawable's aspect: keep the engine's screen size
 // (InputState::setScreenSize) equal to the drawable size so Camera::worldToScreenPoint agrees
@@ -23,6 +24,7 @@
 #include <platform/core/engine.h>
 #include <platform/core/readouts.h>
 #include <platform/maths/types.h>
+#include <platform/render/frame_target.h>
 #include <platform/render/png_file.h>
 
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tp {
@@ -38,7 +41,6 @@ class CanvasPainter;
 class GlContext;
 class GlMesh;
 class GlProgram;
-class FrameTarget;
 class ParticleQuads;
 
 class SceneRenderer final : public EngineSystem, public ScreenCapturer {
@@ -60,9 +62,14 @@ public:
     // called (restore it if you bind another) and may change any other GL state.
     void setCanvasPainter(CanvasPainter* painter) { painter_ = painter; }
 
+    // The part of the drawable the game is drawn in, the rest left black (a window of another
+    // shape than the game's); none: the whole drawable.
+    void setGameArea(std::optional<PixelRect> area) { gameArea_ = area; }
     void render() override;
-    // Draws the world as it is now; render() calls it at the drawable's size.
+    // Draws the world as it is now; render() calls it at the game area's size.
     void drawFrame(int32_t width, int32_t height);
+    // Shows the last frame drawn again (a window that needs repainting while the game stands).
+    void presentLastFrame();
 
     // The last frame drawn, alpha opaque, rows from the top; empty before the first.
     RgbaImage lastFrame() const;
@@ -83,6 +90,7 @@ private:
     std::map<std::string, std::unique_ptr<GlMesh>, std::less<>> meshes_;
     std::unique_ptr<ParticleQuads> particleQuads_;
     std::unique_ptr<FrameTarget> frame_;
+    std::optional<PixelRect> gameArea_;
     FrameStats stats_;
 };
 

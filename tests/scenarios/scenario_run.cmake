@@ -1,10 +1,15 @@
 # Runs one program of the scenario tests in a fresh work folder, with a fresh store.
 # In: PROGRAM, and optionally GAME, CONTENT, SCRIPT, SEED, CLOCK, LANG, FRAMES, EXTRA (one
-# more argument) and FINAL_DUMPS (write final-prefs.json and final-tree.jsonl).
+# more argument), FINAL_DUMPS (write final-prefs.json and final-tree.jsonl) and WINDOW (a size,
+# WxH: the script runs in the window, not headless).
 function(twinplay_run_scenario work exit_var stderr_var)
   file(REMOVE_RECURSE "${work}")
   file(MAKE_DIRECTORY "${work}")
-  set(args --headless --prefs "${work}/prefs.sqlite")
+  if(DEFINED WINDOW)
+    set(args --size "${WINDOW}" --prefs "${work}/prefs.sqlite")
+  else()
+    set(args --headless --prefs "${work}/prefs.sqlite")
+  endif()
   if(DEFINED GAME)
     list(PREPEND args "${GAME}")
   endif()

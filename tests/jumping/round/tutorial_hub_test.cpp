@@ -69,7 +69,7 @@ TEST_F(Tutorial, TheHintsFollowTheLanguage) {
     struct Case {
         const char* language;
         const char* doubleJump;
-        bool singleHiddenAtStepTwo;
+        bool chinese;
     };
     const std::vector<Case> cases = {
         {"en", "After the high-level food comes over, please click the screen to jump up twice.",
@@ -89,11 +89,11 @@ TEST_F(Tutorial, TheHintsFollowTheLanguage) {
         EXPECT_FALSE(shown("hand")) << c.language;
         EXPECT_TRUE(shown("perfectCake")) << c.language;
         EXPECT_TRUE(shown("tourial_infor_txt_double")) << c.language;
-        EXPECT_EQ(shown("tourial_infor_txt_single"), !c.singleHiddenAtStepTwo) << c.language;
+        EXPECT_FALSE(shown("tourial_infor_txt_single")) << c.language << ": under the double hint";
         const std::string perfect = text->text;
-        EXPECT_EQ(perfect.find(c.singleHiddenAtStepTwo ? " <color=\"green\">如果"
-                                                       : "<color=\"green\">If the final"),
-                  0u)
+        EXPECT_EQ(
+            perfect.find(c.chinese ? " <color=\"green\">如果" : "<color=\"green\">If the final"),
+            0u)
             << c.language;
     }
 }
@@ -104,9 +104,11 @@ TEST_F(Tutorial, TheLastStepHandsOverToPlayAfterFourAndAHalfSeconds) {
     hub->readyText = &ready;
     hub->currentScore = 2;
     hub->wholeScoles = 10;
+    hub->finishTourial(2);
     hub->finishTourial(3);
     EXPECT_FALSE(shown("tourial_txt"));
     EXPECT_FALSE(shown("perfectCake"));
+    EXPECT_FALSE(shown("tourial_infor_txt_double")) << "under \"Well done!\"";
     EXPECT_TRUE(shown("tourial_infor_txt_tutorialFinished"));
     EXPECT_EQ(hub->wholeScoles, 12);
     EXPECT_EQ(hub->stacksAtLevel(), 2);

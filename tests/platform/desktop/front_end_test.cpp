@@ -41,6 +41,19 @@ protected:
     }
 
     static DesktopFrontEnd& frontEnd() { return *frontEnd_; }
+    // A canvas button at this place of the reference screen that counts its clicks.
+    GameObject& addButton(Vec2 position, Vec2 size, int32_t& clicks) {
+        GameObject& root = engine.createObject("Canvas");
+        root.addComponent<RectTransform>();
+        root.addComponent<Canvas>();
+        GameObject& button = engine.createObject("Play", &root);
+        RectTransform& rect = button.addComponent<RectTransform>();
+        rect.anchoredPosition = position;
+        rect.sizeDelta = size;
+        button.addComponent<Image>();
+        button.addComponent<Button>().clicked.subscribe([&clicks] { ++clicks; });
+        return button;
+    }
     bool frame() { return frontEnd().step(engine, 1.0f / 60); }
 
     void pushMouse(Uint32 type, Vec2 window) {
@@ -104,17 +117,9 @@ TEST_F(FrontEndTest, TheScreenCaptureReadsTheDrawnFrame) {
 }
 
 TEST_F(FrontEndTest, AClickThroughSdlReachesTheCanvasButton) {
-    GameObject& root = engine.createObject("Canvas");
-    root.addComponent<RectTransform>();
-    root.addComponent<Canvas>();
     // Off the centre and high up, so a missed flip of y misses the button.
-    GameObject& play = engine.createObject("Play", &root);
-    RectTransform& rect = play.addComponent<RectTransform>();
-    rect.anchoredPosition = {-200, 600};
-    rect.sizeDelta = {300, 150};
-    play.addComponent<Image>();
     int32_t clicks = 0;
-    play.addComponent<Button>().clicked.subscribe([&] { ++clicks; });
+    GameObject& play = addButton({-200, 600}, {300, 150}, clicks);
     ASSERT_TRUE(frame());
 
     const auto at = engine.screenPointOf(play);
@@ -146,6 +151,53 @@ TEST_F(FrontEndTest, FocusLossAndGainArePauseAndResume) {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     ASSERT_TRUE(frame());
     EXPECT_EQ(probe.pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(FrontEndTest, WithoutFocusTheGamesTimeStandsStill) {
+    ASSERT_TRUE(frame());
+    const TimeState before = engine.time();
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    for (int32_t i = 0; i < 5; ++i)
+        ASSERT_TRUE(frame());
+    EXPECT_EQ(engine.time().frameCount, before.frameCount);
+    EXPECT_EQ(engine.time().time, before.time);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(engine.time().frameCount, before.frameCount + 1);
+    EXPECT_FLOAT_EQ(engine.time().time, before.time + 1.0f / 60);
+}
+
+// A window of another shape than 9:16 shows the game at 9:16 in its middle, bars around it,
+// and a click lands where the game's picture is.
+TEST_F(FrontEndTest, AWindowOfAnotherShapeKeepsThePortraitPicture) {
+    struct Case {
+        int32_t width, height, gameWidth, gameHeight;
+    };
+    int32_t clicks = 0;
+    GameObject& play = addButton({-300, 700}, {200, 150}, clicks);
+
+    for (const Case c : {Case{1000, 960, 540, 960}, Case{540, 1200, 540, 960}}) {
+        SDL_SetWindowSize(frontEnd().window(), c.width, c.height);
+        ASSERT_TRUE(frame());
+        const WindowMetrics m = frontEnd().metrics();
+        ASSERT_EQ(m.drawableWidth, c.width) << "the offscreen driver is not high-DPI";
+        EXPECT_EQ(engine.input().screenWidth(), c.gameWidth);
+        EXPECT_EQ(engine.input().screenHeight(), c.gameHeight);
+        EXPECT_EQ(m.gameX, (c.width - c.gameWidth) / 2);
+        EXPECT_EQ(m.gameY, (c.height - c.gameHeight) / 2);
+
+        const auto at = engine.screenPointOf(play);
+        ASSERT_TRUE(at);
+        const Vec2 window{at->x + static_cast<float>(m.gameX),
+                          static_cast<float>(m.drawableHeight - m.gameY) - at->y};
+        const int32_t before = clicks;
+        pushMouse(SDL_MOUSEBUTTONDOWN, window);
+        ASSERT_TRUE(frame());
+        pushMouse(SDL_MOUSEBUTTONUP, window);
+        ASSERT_TRUE(frame());
+        EXPECT_EQ(clicks, before + 1) << c.width << " x " << c.height;
+    }
+    SDL_SetWindowSize(frontEnd().window(), 540, 960);
 }
 
 TEST_F(FrontEndTest, ClosingTheWindowEndsThePlay) {

@@ -1,5 +1,6 @@
 # Runs twinplay in a fresh folder and checks the PNGs it writes.
-# In: PROGRAM, WORK; DEMO=ON for the run with no display (the built-in demo).
+# In: PROGRAM, WORK; DEMO=ON for the run with no display (the built-in demo, its pictures in
+# the cache folder, set to WORK/cache, and looked at by CHECK, screenshot_check).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -22,6 +23,7 @@ set(args battle --prefs "${WORK}/prefs.sqlite")
 if(NOT DEMO)
   list(APPEND args --frames 5 --screenshot "${WORK}/shot.png")
 endif()
+set(ENV{XDG_CACHE_HOME} "${WORK}/cache")
 execute_process(COMMAND "${PROGRAM}" ${args}
                 WORKING_DIRECTORY "${WORK}"
                 RESULT_VARIABLE code
@@ -36,11 +38,22 @@ if(DEMO)
   if(NOT err MATCHES "no display")
     message(FATAL_ERROR "stderr does not say there is no display")
   endif()
-  if(NOT err MATCHES "twinplay-demo-battle")
-    message(FATAL_ERROR "stderr does not name the screenshot folder")
+  set(folder "${WORK}/cache/twinplay/demo-battle")
+  if(NOT err MATCHES "${folder}")
+    message(FATAL_ERROR "stderr does not name the pictures' folder ${folder}")
   endif()
-  set(shots frame-0060.png frame-0120.png frame-0180.png frame-0240.png frame-0300.png)
-  list(TRANSFORM shots PREPEND "${WORK}/twinplay-demo-battle/")
+  if(err MATCHES "ALSA lib|XDG_RUNTIME_DIR")
+    message(FATAL_ERROR "the system libraries' noise reached stderr")
+  endif()
+  if(NOT EXISTS "${folder}/prefs.sqlite")
+    message(FATAL_ERROR "the demo did not play on a store of its own")
+  endif()
+  set(shots 1-menu.png 2-bought.png 3-fight.png 4-result.png)
+  list(TRANSFORM shots PREPEND "${folder}/")
+  execute_process(COMMAND "${CHECK}" 540 960 ${shots} RESULT_VARIABLE code ERROR_VARIABLE bad)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the demo's pictures do not hold up:\n${bad}")
+  endif()
 else()
   set(shots "${WORK}/shot.png")
 endif()

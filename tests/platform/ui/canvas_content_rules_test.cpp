@@ -1,0 +1,96 @@
+// Rules of the shipped content's canvases: stretched rects name their size, bordered sprites
+// are nine-sliced.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace tp {
+namespace {
+
+using Json = nlohmann::json;
+
+bool stretches(const Json& rect) {
+    const Json centre = Json::array({0.5, 0.5});
+    const Json low = rect.value("anchorMin", centre);
+    const Json high = rect.value("anchorMax", centre);
+    return low != high;
+}
+
+// A rect stretched between its anchors with no sizeDelta takes the default 100 x 100 as its
+// growth past the parent: a health bar's back as a box of 240 x 122 over a bar of 140 x 22.
+void collectUnsizedStretches(const Json& object, const std::string& path,
+                             std::vector<std::string>& found) {
+    if (!object.is_object())
+        return;
+    const std::string here = path + "/" + object.value("name", object.value("template", "?"));
+    for (const Json& component : object.value("components", Json::array()))
+        if (component.value("type", "") == "RectTransform" && stretches(component) &&
+            !component.contains("sizeDelta") && path != "")
+            found.push_back(here);
+    for (const Json& child : object.value("children", Json::array()))
+        collectUnsizedStretches(child, here, found);
+}
+
+Json readContent(const std::string& file) {
+    return Json::parse(std::ifstream(std::filesystem::path(TWINPLAY_CONTENT_DIR) / file));
+}
+
+// A panel or button sprite drawn Simple is stretched whole: its round corners become blurred
+// blobs the size of the element.
+void collectStretchedBorders(const Json& object, const std::string& path,
+                             std::vector<std::string>& found) {
+    const std::string here = path + "/" + object.value("name", object.value("template", "?"));
+    for (const Json& component : object.value("components", Json::array())) {
+        const std::string sprite = component.value("sprite", "");
+        if (component.value("type", "") == "Image" &&
+            std::filesystem::exists(std::filesystem::path(TWINPLAY_CONTENT_DIR) / "sprites" /
+                                    (sprite + ".json")) &&
+            component.value("imageType", "Simple") == "Simple")
+            found.push_back(here);
+    }
+    for (const Json& child : object.value("children", Json::array()))
+        collectStretchedBorders(child, here, found);
+}
+
+TEST(ShippedContent, BorderedSpritesAreNineSlicedOnTheGamesScreens) {
+    for (const char* file :
+         {"scenes/jumping.json", "scenes/battle.json", "templates/BattleUiCanvas.json",
+          "templates/BattleUiResultPage.json", "templates/BattleUiGameplayPage.json"}) {
+        const Json content = readContent(file);
+        std::vector<std::string> found;
+        if (content.contains("objects"))
+            for (const Json& root : content["objects"])
+                collectStretchedBorders(root, "", found);
+        else
+            collectStretchedBorders(content, "", found);
+        EXPECT_TRUE(found.empty())
+            << file << ": " << found.size() << " such images, the first " << found.front();
+    }
+}
+
+TEST(ShippedContent, EveryStretchedRectBelowARootNamesItsSize) {
+    std::vector<std::string> found;
+    for (const char* folder : {"templates", "scenes"})
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::filesystem::path(TWINPLAY_CONTENT_DIR) / folder)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            const Json file = Json::parse(std::ifstream(entry.path()));
+            const std::string name = entry.path().filename().string();
+            if (file.contains("objects"))
+                for (const Json& root : file["objects"])
+                    for (const Json& child : root.value("children", Json::array()))
+                        collectUnsizedStretches(child, name, found);
+            else
+                for (const Json& child : file.value("children", Json::array()))
+                    collectUnsizedStretches(child, name, found);
+        }
+    EXPECT_TRUE(found.empty()) << found.size() << " such rects, the first " << found.front();
+}
+
+} // namespace
+} // namespace tp
