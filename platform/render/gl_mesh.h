@@ -6,7 +6,7 @@
 
 namespace tp {
 
-// A mesh in GL buffers: positions at attribute 0, normals at attribute 1. Needs its context
+// A mesh in GL buffers: positions at attribute 0, normals at 1, texture coordinates at 2. Needs its context
 // current when made, drawn and destroyed.
 class GlMesh {
 public:

@@ -19,13 +19,16 @@ public:
 
 } // namespace
 
-Material parseMaterial(const Json& json, const std::string& shownName) {
+Material parseMaterial(const Json& json, const std::string& shownName,
+                       const std::filesystem::path& texturesFolder) {
     if (!json.is_object())
-        throw ContentError(shownName, "", "", "a material is an object {\"color\", \"unlit\"}");
+        throw ContentError(shownName, "", "",
+                           "a material is an object {\"color\", \"unlit\", \"texture\"}");
     for (const auto& [key, value] : json.items())
-        if (key != "color" && key != "unlit")
-            throw ContentError(shownName, "", key,
-                               "unknown material field (known: \"color\", \"unlit\")");
+        if (key != "color" && key != "unlit" && key != "texture")
+            throw ContentError(
+                shownName, "", key,
+                "unknown material field (known: \"color\", \"unlit\", \"texture\")");
     Material material;
     if (const auto it = json.find("color"); it != json.end()) {
         try {
@@ -41,13 +44,27 @@ Material parseMaterial(const Json& json, const std::string& shownName) {
                                "expected true or false, found " + it->dump());
         material.unlit = it->get<bool>();
     }
+    if (const auto it = json.find("texture"); it != json.end()) {
+        if (!it->is_string() || it->get<std::string>().empty())
+            throw ContentError(shownName, "", "texture",
+                               "expected the name of a texture, found " + it->dump());
+        material.textureName = it->get<std::string>();
+        const std::filesystem::path file = texturesFolder / (material.textureName + ".png");
+        if (!std::filesystem::exists(file))
+            throw ContentError(shownName, "", "texture",
+                               "no texture \"" + material.textureName + "\" (" + file.string() +
+                                   ")");
+        material.texture = std::make_shared<const Texture>(
+            loadTexture(file, "textures/" + material.textureName + ".png"));
+    }
     return material;
 }
 
 std::shared_ptr<const Material> loadMaterial(const std::filesystem::path& file,
                                              const std::string& shownName) {
-    return std::make_shared<const Material>(
-        parseMaterial(readContentJson(file, shownName), shownName));
+    // materials/<name>.json beside textures/.
+    return std::make_shared<const Material>(parseMaterial(
+        readContentJson(file, shownName), shownName, file.parent_path().parent_path() / "textures"));
 }
 
 } // namespace tp

@@ -2,6 +2,7 @@
 
 #include <platform/core/fields.h>
 #include <platform/maths/types.h>
+#include <platform/render/texture.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,17 +12,22 @@
 namespace tp {
 
 // How a mesh looks: content/materials/<name>.json, {"color": [r, g, b, a] or "#RRGGBB(AA)",
-// "unlit": bool}. Both keys are optional (white, lit).
+// "unlit": bool, "texture": "<name>"}. Every key is optional (white, lit, untextured).
 struct Material {
     static constexpr const char* kAssetKind = "material";
 
     Color color;
     // Unlit materials show their colour as it is, ignoring the light.
     bool unlit = false;
+    // textures/<name>.png, tinted by the colour; none when textureName is empty.
+    std::string textureName;
+    std::shared_ptr<const Texture> texture;
 };
 
-// Throws ContentError naming shownName and the field for a broken material.
-Material parseMaterial(const Json& json, const std::string& shownName);
+// Throws ContentError naming shownName and the field for a broken material. A texture is read
+// from texturesFolder/<name>.png.
+Material parseMaterial(const Json& json, const std::string& shownName,
+                       const std::filesystem::path& texturesFolder = {});
 std::shared_ptr<const Material> loadMaterial(const std::filesystem::path& file,
                                              const std::string& shownName);
 

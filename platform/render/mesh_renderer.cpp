@@ -8,7 +8,8 @@ namespace tp {
 void MeshRenderer::describe(TypeDecl<MeshRenderer>& d) {
     d.field("mesh", &MeshRenderer::mesh)
         .field("material", &MeshRenderer::material)
-        .field("color", &MeshRenderer::color);
+        .field("color", &MeshRenderer::color)
+        .field("texture", &MeshRenderer::texture);
     d.validate([](const MeshRenderer& r) -> std::string {
         if (!isRenderMeshName(r.mesh))
             return "no mesh named \"" + r.mesh +
@@ -33,6 +34,34 @@ bool MeshRenderer::setMaterial(const std::string& name) {
     return true;
 }
 
+bool MeshRenderer::setTexture(const std::string& name) {
+    if (name.empty()) {
+        texture = {};
+        return true;
+    }
+    Engine* e = gameObject().engine();
+    auto asset = e ? e->loadAsset<Texture>(name) : nullptr;
+    if (!asset) {
+        if (!e)
+            logError("MeshRenderer.setTexture(\"" + name + "\"): the object is not in a world");
+        return false;
+    }
+    texture = {name, std::move(asset)};
+    return true;
+}
+
+const Texture* MeshRenderer::shownTexture() const {
+    if (texture)
+        return texture.get();
+    return material ? material->texture.get() : nullptr;
+}
+
+std::string MeshRenderer::shownTextureName() const {
+    if (texture)
+        return texture.name;
+    return material ? material->textureName : std::string();
+}
+
 Color MeshRenderer::shownColor() const {
     if (color)
         return *color;
@@ -41,7 +70,9 @@ Color MeshRenderer::shownColor() const {
 
 nlohmann::json MeshRenderer::inspectState() const {
     const Color c = shownColor();
-    return {{"shownColor", {c.r, c.g, c.b, c.a}}, {"unlit", unlit()}};
+    return {{"shownColor", {c.r, c.g, c.b, c.a}},
+            {"unlit", unlit()},
+            {"shownTexture", shownTextureName()}};
 }
 
 void Light::describe(TypeDecl<Light>& d) {

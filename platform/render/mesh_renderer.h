@@ -6,6 +6,7 @@
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 #include <platform/render/material.h>
+#include <platform/render/texture.h>
 
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ public:
     AssetRef<Material> material;
     // Replaces the material's colour for this renderer only; null in content for none.
     std::optional<Color> color;
+    // Replaces the material's texture for this renderer only (a face's expression); none when
+    // empty.
+    AssetRef<Texture> texture;
 
     static void describe(TypeDecl<MeshRenderer>& d);
 
@@ -32,6 +36,14 @@ public:
     bool setMaterial(const std::string& name);
     void setColor(Color c) { color = c; }
     void clearColor() { color.reset(); }
+    // By name through the engine's content; false (logged) when there is none, leaving the
+    // texture as it was. An empty name goes back to the material's texture.
+    bool setTexture(const std::string& name);
+
+    // What is drawn on the mesh: the override, else the material's texture, else none.
+    const Texture* shownTexture() const;
+    // Its name, empty for none.
+    std::string shownTextureName() const;
 
     // What is drawn: the override, else the material's colour, else white.
     Color shownColor() const;

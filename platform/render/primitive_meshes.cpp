@@ -19,8 +19,10 @@ void addQuadFace(MeshData& mesh, Vec3 centre, Vec3 normal, Vec3 t, float halfS, 
     const std::array<Vec3, 4> corners = {
         centre - s * halfS - t * halfT, centre + s * halfS - t * halfT,
         centre + s * halfS + t * halfT, centre - s * halfS + t * halfT};
-    for (const Vec3& c : corners)
-        mesh.vertices.push_back({c, normal});
+    // Seen from outside, looking along -normal with t up, -s points right.
+    const std::array<Vec2, 4> uvs = {Vec2(1, 0), Vec2(0, 0), Vec2(0, 1), Vec2(1, 1)};
+    for (size_t i = 0; i < corners.size(); ++i)
+        mesh.vertices.push_back({corners[i], normal, uvs[i]});
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
         mesh.indices.push_back(base + i);
 }
@@ -51,13 +53,15 @@ struct ProfilePoint {
 MeshData revolve(const std::vector<ProfilePoint>& profile) {
     MeshData mesh;
     const int32_t ring = kSegments + 1; // the seam is doubled
+    const float top = profile.front().y, bottom = profile.back().y;
     for (const ProfilePoint& p : profile)
         for (int32_t j = 0; j < ring; ++j) {
             const float phi = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
             const float c = std::cos(phi), s = std::sin(phi);
+            const Vec3 at{p.radius * c, p.y, p.radius * s};
             mesh.vertices.push_back(
-                {{p.radius * c, p.y, p.radius * s},
-                 glm::normalize(Vec3(p.normal.x * c, p.normal.y, p.normal.x * s))});
+                {at, glm::normalize(Vec3(p.normal.x * c, p.normal.y, p.normal.x * s)),
+                 {0.5f + at.x, (at.y - bottom) / (top - bottom)}});
         }
     auto at = [&](size_t i, int32_t j) { return static_cast<uint32_t>(i * ring + j); };
     auto addIfSolid = [&](uint32_t a, uint32_t b, uint32_t c) {

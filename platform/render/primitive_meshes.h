@@ -9,9 +9,13 @@
 
 namespace tp {
 
+// Texture coordinates run 0..1, v up. Each face of a box, plane or quad holds the whole
+// picture upright as seen from outside; the round shapes take it straight on from -z, in x and
+// y across their size, so a flattened sphere facing -z shows it like a decal.
 struct MeshVertex {
     Vec3 position;
     Vec3 normal; // unit, outward
+    Vec2 uv;
 };
 
 // Triangles as index triples. Front faces wind clockwise seen from outside, as a left-handed

@@ -10,6 +10,12 @@ void registerRender() {
     static const bool registered = [] {
         ComponentRegistry::instance().add<MeshRenderer>("MeshRenderer");
         ComponentRegistry::instance().add<Light>("Light");
+        registerAssetKind(Texture::kAssetKind,
+                          {"textures", ".png",
+                           [](const std::filesystem::path& file, const std::string& shownName) {
+                               return std::shared_ptr<const void>(
+                                   std::make_shared<const Texture>(loadTexture(file, shownName)));
+                           }});
         registerAssetKind(Material::kAssetKind,
                           {"materials", ".json",
                            [](const std::filesystem::path& file, const std::string& shownName) {

@@ -29,31 +29,46 @@ namespace {
 constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uNormalMatrix;
 out vec3 vNormal;
+out vec2 vUv;
 void main() {
     vNormal = mat3(uNormalMatrix) * aNormal;
+    vUv = aUv;
     gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
 )";
 
 constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
+in vec2 vUv;
 uniform vec4 uColor;
 uniform int uUnlit;
+uniform int uTextured;
+uniform sampler2D uTexture;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec3 colour = uColor.rgb;
+    vec4 surface = uColor;
+    if (uTextured != 0) {
+        // The picture's rows are stored from the top; v runs up.
+        surface *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+        // Cut-out pictures: their clear parts show what is behind.
+        if (surface.a < 0.5)
+            discard;
+        surface.a = uColor.a;
+    }
+    vec3 colour = surface.rgb;
     if (uUnlit == 0) {
         float facing = max(dot(normalize(vNormal), uToLight), 0.0);
         colour *= uAmbient + uLightColor * facing;
     }
-    fragColor = vec4(colour, uColor.a);
+    fragColor = vec4(colour, surface.a);
 }
 )";
 
@@ -196,6 +211,13 @@ private:
         const Color c = renderer.shownColor();
         p.set("uColor", Vec4(c.r, c.g, c.b, c.a));
         p.set("uUnlit", static_cast<int32_t>(renderer.unlit() ? 1 : 0));
+        const uint32_t texture = r_.glTextureOf(renderer.shownTexture());
+        p.set("uTextured", static_cast<int32_t>(texture != 0 ? 1 : 0));
+        if (texture != 0) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            p.set("uTexture", 0);
+        }
         // A mirroring scale turns the winding over.
         glFrontFace(determinant < 0 ? GL_CCW : GL_CW);
         found->second->draw();
@@ -249,11 +271,33 @@ SceneRenderer::SceneRenderer(Engine& engine, GlContext& gl) : engine_(engine), g
 SceneRenderer::~SceneRenderer() {
     // Every GL object goes while its context is current.
     gl_.makeCurrent();
+    for (const auto& [texture, cached] : textures_)
+        glDeleteTextures(1, &cached.name);
     frame_.reset();
     particleQuads_.reset();
     meshes_.clear();
     particleProgram_.reset();
     meshProgram_.reset();
+}
+
+uint32_t SceneRenderer::glTextureOf(const Texture* texture) {
+    if (!texture || texture->image.width <= 0)
+        return 0;
+    if (const auto found = textures_.find(texture); found != textures_.end())
+        return found->second.name;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->image.width, texture->image.height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, texture->image.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    textures_.emplace(texture, CachedTexture{name});
+    return name;
 }
 
 void SceneRenderer::render() {

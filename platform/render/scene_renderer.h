@@ -7,7 +7,8 @@
 //     culling mask of one layer draws that layer over everything (the highlight look);
 //   - through each camera, every active, enabled MeshRenderer on a layer in its culling mask
 //     (opaque first, then translucent ones far to near), lit by the first active Light
-//     (Lambert plus its ambient colour), depth tested, back faces culled; objects under an
+//     (Lambert plus its ambient colour), depth tested, back faces culled; a texture (of the
+//     renderer or its material) is tinted by the colour, its clear parts cut out; objects under an
 //     Animator move by its state (animated_pose.h), the transform untouched;
 //   - the live particles of every active ParticleSystem on a layer in the mask, as coloured
 //     quads facing the camera, blended, depth tested without writing depth;
@@ -42,6 +43,7 @@ class GlContext;
 class GlMesh;
 class GlProgram;
 class ParticleQuads;
+struct Texture;
 
 class SceneRenderer final : public EngineSystem, public ScreenCapturer {
 public:
@@ -81,6 +83,13 @@ public:
 private:
     struct Scene;
     class Pass;
+    struct CachedTexture {
+        uint32_t name = 0;
+    };
+
+    // The GL texture of a content texture, made on first use; 0 for none. Content textures
+    // live as long as the content library, which outlives the renderer.
+    uint32_t glTextureOf(const Texture* texture);
 
     Engine& engine_;
     GlContext& gl_;
@@ -90,6 +99,7 @@ private:
     std::map<std::string, std::unique_ptr<GlMesh>, std::less<>> meshes_;
     std::unique_ptr<ParticleQuads> particleQuads_;
     std::unique_ptr<FrameTarget> frame_;
+    std::map<const Texture*, CachedTexture> textures_;
     std::optional<PixelRect> gameArea_;
     FrameStats stats_;
 };

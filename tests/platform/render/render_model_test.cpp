@@ -8,6 +8,7 @@
 #include <platform/render/camera_matrices.h>
 #include <platform/render/material.h>
 #include <platform/render/mesh_renderer.h>
+#include <platform/render/png_file.h>
 #include <platform/render/primitive_meshes.h>
 #include <platform/render/render.h>
 
@@ -170,6 +171,8 @@ TEST(Materials, BrokenOnesNameTheFileAndField) {
         {R"({"color": [1, 0]})", "color"},
         {R"({"unlit": 1})", "unlit"},
         {R"({"colour": [1, 0, 0]})", "colour"},
+        {R"({"texture": 3})", "texture"},
+        {R"({"texture": "nowhere"})", "texture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -230,6 +233,27 @@ TEST_F(RenderContentTest, MeshRenderersTakeMaterialsAndColourOverrides) {
     EXPECT_EQ(a->shownColor(), (Color{1, 1, 0, 1}));
     a->clearColor();
     EXPECT_EQ(a->shownColor(), (Color{0, 1, 0, 1}));
+}
+
+// A face: its material's picture, swapped for another by the renderer and back.
+TEST_F(RenderContentTest, TexturesComeFromTheMaterialUnlessTheRendererSwapsThem) {
+    const RgbaImage pixel{1, 1, {255, 255, 255, 255}};
+    std::filesystem::create_directories(folder.root() / "textures");
+    for (const char* name : {"face_preset", "face_cry"})
+        ASSERT_TRUE(writePng(folder.root() / "textures" / (std::string(name) + ".png"), pixel));
+    folder.write("materials/face.json", R"({"color": "#E6C79C", "texture": "face_preset"})");
+    auto engine = load(R"({"name": "Face", "components": [{"type": "MeshRenderer",
+                                                           "material": "face"}]})");
+    auto* face = engine->find("Face")->getComponent<MeshRenderer>();
+    ASSERT_TRUE(face->shownTexture());
+    EXPECT_EQ(face->shownTextureName(), "face_preset");
+    EXPECT_EQ(face->shownTexture()->image.width, 1);
+    ASSERT_TRUE(face->setTexture("face_cry"));
+    EXPECT_EQ(face->shownTextureName(), "face_cry");
+    EXPECT_FALSE(face->setTexture("face_none"));
+    EXPECT_EQ(face->shownTextureName(), "face_cry");
+    ASSERT_TRUE(face->setTexture(""));
+    EXPECT_EQ(face->shownTextureName(), "face_preset");
 }
 
 TEST_F(RenderContentTest, BrokenRendererContentStopsTheLoad) {

@@ -13,6 +13,7 @@
 #include <platform/render/png_file.h>
 #include <platform/render/render.h>
 #include <platform/render/scene_renderer.h>
+#include <platform/render/texture.h>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -297,6 +298,42 @@ TEST_F(SceneRendererTest, NearerObjectsHideFartherOnes) {
     addMesh("box", {0, 0, 2}, {0, 1, 0, 1});
     addMesh("sphere", {0, 0, 0}, kRed);
     EXPECT_TRUE(isRed(pixelAt(frame(), {kWidth / 2, kHeight / 2})));
+}
+
+// A picture of four quarters (red, green / blue, clear) from the top left, as PNGs store it.
+std::shared_ptr<const Texture> quarters() {
+    auto texture = std::make_shared<Texture>();
+    texture->image = {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0}};
+    return texture;
+}
+
+bool isBlue(Rgb c) {
+    return c.b > 150 && c.r < 60 && c.g < 60;
+}
+
+// Seen from the front, a textured quad, box face and flattened sphere all show the picture
+// upright and unmirrored, and its clear part shows what is behind.
+TEST_F(SceneRendererTest, TexturesShowUprightFromTheFrontWithTheirClearPartsCutOut) {
+    addCamera({0, 0, -3}, {0, 0, 0});
+    for (const char* mesh : {"quad", "box", "sphere"}) {
+        SCOPED_TRACE(mesh);
+        MeshRenderer& drawn = addMesh(mesh, {0, 0, 0}, {1, 1, 1, 1});
+        drawn.gameObject().transform().setLocalScale({1.4f, 1.4f, 0.05f});
+        drawn.texture = {"quarters", quarters()};
+        const RgbaImage image = frame();
+        const Camera& camera = *Camera::main();
+        auto seen = [&](Vec3 world) {
+            const Vec3 screen = camera.worldToScreenPoint(world);
+            return pixelAt(image, {screen.x, screen.y});
+        };
+        // Near the centre of each quarter, inside the sphere's outline too.
+        const float q = 0.42f;
+        EXPECT_TRUE(isRed(seen({-q, q, -0.1f}))) << seen({-q, q, -0.1f}) << " top left";
+        EXPECT_TRUE(isGreen(seen({q, q, -0.1f}))) << seen({q, q, -0.1f}) << " top right";
+        EXPECT_TRUE(isBlue(seen({-q, -q, -0.1f}))) << seen({-q, -q, -0.1f}) << " bottom left";
+        EXPECT_TRUE(isBackground(seen({q, -q, -0.1f}))) << seen({q, -q, -0.1f}) << " clear";
+        engine().destroy(&drawn.gameObject());
+    }
 }
 
 TEST_F(SceneRendererTest, QuadsShowOnlyTheirFrontFacingMinusZ) {
