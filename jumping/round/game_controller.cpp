@@ -7,6 +7,7 @@
 #include <platform/core/log.h>
 #include <platform/maths/random.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/render/mesh_renderer.h>
 #include <platform/services/application_quit.h>
 #include <platform/tween/tweens.h>
 #include <platform/ui/graphic.h>
@@ -340,8 +341,16 @@ void gameController::creatBear() {
         model = instantiateAtOwnPose(c ? c->characterPrefab : defaultBearPrefab);
     }
     currentBear = model;
-    // Without a mesh renderer the face keeps no texture of its own.
+    // The face's own texture, put back by PRESET; without a mesh renderer there is none.
     oriBearfaceTexture.clear();
+    if (tp::MeshRenderer* face = faceRenderer())
+        oriBearfaceTexture = face->shownTextureName();
+}
+
+tp::MeshRenderer* gameController::faceRenderer() const {
+    tp::GameObject* bear = currentBear.get();
+    tp::GameObject* mesh = bear ? bear->find(kFaceMeshPath) : nullptr;
+    return mesh ? mesh->getComponent<tp::MeshRenderer>() : nullptr;
 }
 
 void gameController::changeBearFace(BearFace face) {
@@ -350,6 +359,13 @@ void gameController::changeBearFace(BearFace face) {
     if (!mesh) {
         tp::logError("gameController: the bear has no face mesh at " + std::string(kFaceMeshPath));
         return;
+    }
+    if (auto* renderer = mesh->getComponent<tp::MeshRenderer>()) {
+        const auto index = static_cast<size_t>(face) - 1;
+        if (face == BearFace::PRESET)
+            renderer->setTexture(oriBearfaceTexture);
+        else if (index < faceTexture.size())
+            renderer->setTexture(faceTexture[index]);
     }
     currBearfaceType = face;
 }

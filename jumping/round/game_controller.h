@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace tp {
+class MeshRenderer;
 
 // Flag arrays sized in content: std::vector<bool> hands out proxies, not bool&.
 template <>
@@ -382,7 +383,10 @@ public:
     void createBaseEnvironment();
     void randomStartStackLvl();
     void creatBear();
+    // On the face mesh "body/Mesh/Face01": PRESET puts its own texture back, faces 1..5 lay
+    // faceTexture's entry on it.
     void changeBearFace(BearFace face);
+    tp::MeshRenderer* faceRenderer() const;
     void startPlayGame();
     void getCameraRateAngle();
     void hideAllMainMenuUI();

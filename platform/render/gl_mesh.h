@@ -6,8 +6,8 @@
 
 namespace tp {
 
-// A mesh in GL buffers: positions at attribute 0, normals at 1, texture coordinates at 2. Needs its context
-// current when made, drawn and destroyed.
+// A mesh in GL buffers: positions at attribute 0, normals at 1, texture coordinates at 2. Needs its
+// context current when made, drawn and destroyed.
 class GlMesh {
 public:
     explicit GlMesh(const MeshData& data);

@@ -26,9 +26,8 @@ Material parseMaterial(const Json& json, const std::string& shownName,
                            "a material is an object {\"color\", \"unlit\", \"texture\"}");
     for (const auto& [key, value] : json.items())
         if (key != "color" && key != "unlit" && key != "texture")
-            throw ContentError(
-                shownName, "", key,
-                "unknown material field (known: \"color\", \"unlit\", \"texture\")");
+            throw ContentError(shownName, "", key,
+                               "unknown material field (known: \"color\", \"unlit\", \"texture\")");
     Material material;
     if (const auto it = json.find("color"); it != json.end()) {
         try {
@@ -63,8 +62,9 @@ Material parseMaterial(const Json& json, const std::string& shownName,
 std::shared_ptr<const Material> loadMaterial(const std::filesystem::path& file,
                                              const std::string& shownName) {
     // materials/<name>.json beside textures/.
-    return std::make_shared<const Material>(parseMaterial(
-        readContentJson(file, shownName), shownName, file.parent_path().parent_path() / "textures"));
+    return std::make_shared<const Material>(
+        parseMaterial(readContentJson(file, shownName), shownName,
+                      file.parent_path().parent_path() / "textures"));
 }
 
 } // namespace tp

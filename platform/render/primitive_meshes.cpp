@@ -60,7 +60,8 @@ MeshData revolve(const std::vector<ProfilePoint>& profile) {
             const float c = std::cos(phi), s = std::sin(phi);
             const Vec3 at{p.radius * c, p.y, p.radius * s};
             mesh.vertices.push_back(
-                {at, glm::normalize(Vec3(p.normal.x * c, p.normal.y, p.normal.x * s)),
+                {at,
+                 glm::normalize(Vec3(p.normal.x * c, p.normal.y, p.normal.x * s)),
                  {0.5f + at.x, (at.y - bottom) / (top - bottom)}});
         }
     auto at = [&](size_t i, int32_t j) { return static_cast<uint32_t>(i * ring + j); };

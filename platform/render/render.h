@@ -3,7 +3,8 @@
 namespace tp {
 
 // Registers MeshRenderer, Light and the "material" (materials/<name>.json) and "texture"
-// (textures/<name>.png) asset kinds; safe to call twice. Needs no GL: the components are plain data.
+// (textures/<name>.png) asset kinds; safe to call twice. Needs no GL: the components are plain
+// data.
 void registerRender();
 
 } // namespace tp

@@ -12,8 +12,9 @@ namespace {
 // A screen of the games has far more colours than this (text edges, lit 3D shapes); a blank,
 // flat or cleared frame has one or two.
 constexpr size_t kFewestColours = 64;
-// Two pictures of different moments differ in more than this share of their pixels.
-constexpr double kLeastChange = 0.005;
+// Two pictures of different moments differ in more than this share of their pixels (a unit
+// bought onto the board and its price paid change about half a percent of the menu).
+constexpr double kLeastChange = 0.001;
 
 size_t colourCount(const tp::RgbaImage& image) {
     std::set<uint32_t> colours;

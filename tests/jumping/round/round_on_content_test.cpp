@@ -15,6 +15,7 @@
 #include <platform/physics/collider.h>
 #include <platform/physics/physics_system.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/render/mesh_renderer.h>
 #include <platform/render/render.h>
 #include <platform/tween/tween_system.h>
 #include <platform/ui/ui.h>
@@ -197,6 +198,26 @@ TEST_F(RoundOnContent, EveryBearFlipsAboutItsMiddle) {
             EXPECT_GE(centreOf(*foot).y, feetAtRest - 0.01f) << name << " at " << degrees;
         }
         engine.destroy(bear);
+    }
+}
+
+// Each expression lays its own picture on the bear's face, and PRESET puts the bear's own back.
+TEST_F(RoundOnContent, TheBearsFaceShowsEachExpression) {
+    using Face = gameController::BearFace;
+    tp::GameObject* bear = hub->currentBear.get();
+    ASSERT_NE(bear, nullptr);
+    auto* face = bear->find("body/Mesh/Face01")->getComponent<tp::MeshRenderer>();
+    ASSERT_NE(face, nullptr);
+    const std::string own = face->shownTextureName();
+    EXPECT_EQ(own, "face_preset");
+    const std::vector<std::pair<Face, const char*>> cases = {
+        {Face::SMILE, "face_smile"}, {Face::CHEERING, "face_cheer"}, {Face::CRY, "face_cry"},
+        {Face::ANGRY, "face_angry"}, {Face::COMEDY, "face_comedy"},  {Face::PRESET, "face_preset"}};
+    for (const auto& [expression, texture] : cases) {
+        hub->changeBearFace(expression);
+        EXPECT_EQ(face->shownTextureName(), texture);
+        ASSERT_NE(face->shownTexture(), nullptr) << texture;
+        EXPECT_GT(face->shownTexture()->image.width, 0) << texture;
     }
 }
 
