@@ -2,6 +2,7 @@
 // are nine-sliced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -56,19 +57,39 @@ void collectStretchedBorders(const Json& object, const std::string& path,
         collectStretchedBorders(child, here, found);
 }
 
+// The screens of the rounds and the battle pages; the jumping level screens and shops have
+// their own generator and look.
 TEST(ShippedContent, BorderedSpritesAreNineSlicedOnTheGamesScreens) {
-    for (const char* file :
-         {"scenes/jumping.json", "scenes/battle.json", "templates/BattleUiCanvas.json",
-          "templates/BattleUiResultPage.json", "templates/BattleUiGameplayPage.json"}) {
-        const Json content = readContent(file);
+    struct Case {
+        const char* file;
+        std::vector<std::string> screens; // paths below which to look; none: the whole file
+    };
+    const std::vector<Case> cases = {
+        {"scenes/jumping.json",
+         {"/UICanvas/TourialUI", "/UICanvas/BonusSurpriseWindow", "/UICanvas/AgainUI",
+          "/UICanvas/BonusEndSurpriseWindow", "/UICanvas/GameOverStaticsUI",
+          "/UICanvas/DailyRewardUI", "/UICanvas/QuitUI", "/UICanvas/StartUI/PlayButton"}},
+        {"scenes/battle.json", {}},
+        {"templates/BattleUiCanvas.json", {}},
+        {"templates/BattleUiResultPage.json", {}},
+        {"templates/BattleUiGameplayPage.json", {}},
+    };
+    for (const Case& c : cases) {
+        const Json content = readContent(c.file);
         std::vector<std::string> found;
         if (content.contains("objects"))
             for (const Json& root : content["objects"])
                 collectStretchedBorders(root, "", found);
         else
             collectStretchedBorders(content, "", found);
+        std::erase_if(found, [&](const std::string& path) {
+            return !c.screens.empty() &&
+                   std::none_of(c.screens.begin(), c.screens.end(), [&](const std::string& s) {
+                       return path == s || path.starts_with(s + "/");
+                   });
+        });
         EXPECT_TRUE(found.empty())
-            << file << ": " << found.size() << " such images, the first " << found.front();
+            << c.file << ": " << found.size() << " such images, the first " << found.front();
     }
 }
 
