@@ -322,8 +322,7 @@ bool HeadlessDriver::execute(const ScriptCommand& command, const std::string& fi
             return writeFile(outputOf(args[1]), dumpPrefs(prefs_), where);
         if (args[0] == "services")
             return writeFile(outputOf(args[1]), dumpServices(), where);
-        return ensureRunning(where) &&
-               writeFile(outputOf(args[1]), dumpTree(app_.engine()), where);
+        return ensureRunning(where) && writeFile(outputOf(args[1]), dumpTree(app_.engine()), where);
     }
     if (name == "net") {
         setNetworkReachability(args[0] == "offline"
