@@ -225,6 +225,43 @@ TEST_F(ScrollSnapTest, ItemsBeyondTheScreenMarginAreHiddenOneAFrame) {
     EXPECT_FALSE(items[0]->activeSelf()) << "now 540 - 600 is short of -50";
 }
 
+TEST_F(ScrollSnapTest, TheSnapStepIsTheTruncatedDistanceOfTheFirstTwoItems) {
+    list->spacing = 150.75f;
+    show();
+    frames(2);
+    drag(kCentre, {-290, 0});
+    frames(60);
+    EXPECT_EQ(list->CURRENT_ITEM_IND, 2);
+    EXPECT_NEAR(panelX(), -300, 1e-2) << "item 2 sits 1.5 off the centre mark";
+}
+
+TEST_F(ScrollSnapTest, OnlyTheScreenXHidesAnItemEvenOnAVerticalList) {
+    list->scrollType = ScrollSnapLayoutGroup::ScrollType::Verical;
+    list->spacing = 600; // items 2 and 3 lie beyond the top or bottom of the screen
+    show();
+    frames(3);
+    for (int32_t k = 0; k < 4; ++k)
+        EXPECT_TRUE(items[k]->activeSelf()) << "item " << k;
+}
+
+TEST_F(ScrollSnapTest, ItemsTiedForTheCentreAreEachSelectedAndTheLastStays) {
+    show();
+    frames(2);
+    selected.clear();
+    engine.input().queuePointer(PointerAction::Down, kCentre);
+    frames(1);
+    for (int32_t i = 1; i <= 5; ++i) {
+        engine.input().queuePointer(PointerAction::Move, kCentre + Vec2(-15.0f * i, 0));
+        frames(1);
+    }
+    frames(1);
+    // Held halfway between items 0 and 1: each frame reports both, item 1 last.
+    selected.clear();
+    frames(2);
+    EXPECT_EQ(selected, (std::vector<std::string>{"Item0", "Item1", "Item0", "Item1"}));
+    EXPECT_EQ(list->CURRENT_ITEM_IND, 1);
+}
+
 TEST_F(ScrollSnapTest, AVerticalListLaysOutAgainOnItsFirstFrameAndScrollsUpAndDown) {
     list->scrollType = ScrollSnapLayoutGroup::ScrollType::Verical;
     show();

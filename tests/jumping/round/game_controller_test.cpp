@@ -168,6 +168,15 @@ TEST_F(HubWithServices, TryOfAnotherBearGivesThePreTryBearBack) {
     EXPECT_EQ(hub().lastPlayerBearIndex, 0);
     EXPECT_FALSE(services->playing);
     EXPECT_EQ(services->chosen, kNoTryBearIndex);
+
+    // Another bear picked while the try plays gives way to the bear from before the try too.
+    hub().lastPlayerBearIndex = 0;
+    services->playing = true;
+    services->before = G::DEFAULT_BEAR_INDEX;
+    services->chosen = 1;
+    hub().creatBear();
+    EXPECT_EQ(hub().lastPlayerBearIndex, G::DEFAULT_BEAR_INDEX);
+    EXPECT_FALSE(services->playing);
 }
 
 TEST_F(HubWithServices, RandomCharacterDrawsDespiteALeftOverTryIndex) {

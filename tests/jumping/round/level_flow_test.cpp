@@ -60,9 +60,14 @@ TEST_F(LevelFlowTest, ALevelLoadsItsTableAndShowsTheLineAtTheTowersFullHeight) {
 TEST_F(LevelFlowTest, ARetrySpawnsTheTableAgainFromItsFirstRow) {
     startLevel(GameMode::SPACE_LEVEL_MODE, 1);
     spawnStacks(2);
+    for (int32_t i = 0; i < 10; ++i)
+        hub().stepSpawnTimer(kFrame);
+    const float timer = hub().spawnTimer();
+    ASSERT_GT(timer, 0);
     hub().bearLevelFinishedStacks = 1;
     hub().isGameOver = true;
     hub().failCurrLevelScene();
+    EXPECT_FLOAT_EQ(hub().spawnTimer(), timer) << "the spawn timer runs on across a retry";
     frames(1);
     EXPECT_TRUE(liveStacks().empty());
     EXPECT_TRUE(hub().LevelStacks.empty());

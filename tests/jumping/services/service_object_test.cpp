@@ -230,6 +230,21 @@ TEST_F(ServiceObjectTest, AReportNobodyAskedForGrantsNothingAndLeavesTimeAlone) 
     EXPECT_EQ(hub().currentHeartNum, 1);
 }
 
+TEST_F(ServiceObjectTest, AStatusNeitherWatchedNorClosedGrantsNothingButResumesPlay) {
+    loadWithServices();
+    hub().currentHeartNum = 1;
+    tp::ScriptedAdOutcomes::instance().push(tp::AdOutcome::Rewarded);
+    services->setVidioType(VIDEO_TYPE::RESTORE_LIVES);
+    services->showAds(kRewardedVideoKind);
+    services->rewardStatus = 3;
+    services->actionForSdkRewardDidClose();
+    EXPECT_EQ(hub().currentHeartNum, 1);
+    EXPECT_EQ(engine().time().timeScale, 1);
+    EXPECT_FALSE(services->isVideoPending());
+    tp::MainThreadQueue::instance().runPending(); // the network's own reports come too late
+    EXPECT_EQ(hub().currentHeartNum, 1);
+}
+
 TEST_F(ServiceObjectTest, ASecondSceneLoadKeepsTheFirstServiceObjectAndItsCountdown) {
     loadWithServices();
     services->startRestoreLives();
@@ -277,6 +292,42 @@ TEST_F(ServiceObjectTest, TheOfflineCreditsActOncePerRun) {
     EXPECT_NEAR(services->currentFreeGemsWaitInterval(), 600, 1);
     tp::setProcessClock(nullptr);
 }
+
+struct OfflineCase {
+    const char* name;
+    const char* now; // the stamp is 2026-12-30 08:00 with 100 s of hearts and 600 s of gems
+    int32_t hearts;  // of 5, closed with 2
+    float heartWait;
+    bool heartsCountDown;
+    float gemsWait;
+};
+
+class OfflineCreditTest : public ServiceObjectTest,
+                          public testing::WithParamInterface<OfflineCase> {};
+
+TEST_P(OfflineCreditTest, TheWaitsNeverGrowAndFullHeartsShowNone) {
+    const OfflineCase& c = GetParam();
+    prefs.setString("jumpLastOffTime", "-8584029892854775808");
+    prefs.setFloat("jumpLastOffTimeRestoreHeartTimeLeft", 100);
+    prefs.setFloat("jumpLastOffTimeRestoreFreeGemsTimeLeft", 600);
+    prefs.setInt("QcurrentHeartNum2019", 2);
+    tp::setProcessClock(std::make_unique<tp::ManualClock>(*tp::parseIsoClock(c.now)));
+    loadWithServices();
+    EXPECT_EQ(hub().currentHeartNum, c.hearts);
+    EXPECT_NEAR(services->currentHeartWaitInterval(), c.heartWait, 1);
+    EXPECT_EQ(services->isRestoringLives(), c.heartsCountDown);
+    EXPECT_NEAR(services->currentFreeGemsWaitInterval(), c.gemsWait, 1);
+    if (!c.heartsCountDown) {
+        EXPECT_EQ(services->convertSecToMMSS(services->currentHeartWaitInterval()), "00:00");
+    }
+    tp::setProcessClock(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closed, OfflineCreditTest,
+    testing::Values(OfflineCase{"FilledPastTheLastHeart", "2026-12-30T08:26:40Z", 5, 0, false, 0},
+                    OfflineCase{"StampAnHourAhead", "2026-12-30T07:00:00Z", 2, 100, true, 600}),
+    [](const testing::TestParamInfo<OfflineCase>& c) { return std::string(c.param.name); });
 
 TEST_F(ServiceObjectTest, TheStoredSwitchesSetTheVolumesAndMissingOnesAreCreatedOn) {
     prefs.setInt("music_on", 0);

@@ -176,6 +176,47 @@ TEST_F(AccessoryShopTest, ClosingTheNoGemsWindowOverTheReviveRestartsOneCountdow
     EXPECT_EQ(hub().savemeTimeOutCount, 1 + 5);
 }
 
+// Paused before its first tick, the countdown is not run on by closing the window.
+TEST_F(AccessoryShopTest, ARevivePausedAtCountZeroStaysPausedWhenTheNoGemsWindowCloses) {
+    load();
+    hub().reviveCharGemsPriceNum = 5;
+    find("/UI/Again")->setActive(true);
+    hub().savemeTimeOutCount = 0;
+    hub().startInvokSavemeTime();
+    hub().clickDiamondSaveMeBtn();
+    EXPECT_TRUE(shown("/UI/NoGems"));
+    accessories().clickCancelBuyGems();
+    frames(70);
+    EXPECT_EQ(hub().savemeTimeOutCount, 0);
+}
+
+TEST_F(AccessoryShopTest, APurchaseAlsoBuysTheModelsOwnHatAndOnlyAPaidOneRedrawsTheLists) {
+    load({{"QunlockCharacterNums", 3}, {"QlastPlayerBearIndex", 1}, {"QcurrentGemNum2019", 4}});
+    accessories().openPropShop();
+    auto background = [this](int32_t i) {
+        return itemButton(kHead, i)->find("itemBg")->getComponent<tp::Image>()->color;
+    };
+    const float boughtGreen = 235.0f / 255;
+    accessories().clickPurchaseBtn(); // an empty cart: price 0
+    EXPECT_EQ(prefs.getInt("headAccessaryGroupsItem" + std::to_string(kBuiltInHat), 0), 1)
+        << "worn and unlocked, so bought unpaid";
+    EXPECT_NE(background(kBuiltInHat).g, boughtGreen) << "a price-0 purchase does not redraw";
+    clickHead(2); // glasses, 4 gems
+    accessories().clickPurchaseBtn();
+    EXPECT_EQ(hub().currentGemNum, 0);
+    EXPECT_FLOAT_EQ(background(kBuiltInHat).g, boughtGreen);
+    EXPECT_FLOAT_EQ(background(2).g, boughtGreen);
+}
+
+TEST_F(AccessoryShopTest, OpeningTheOpenShopAgainShowsTheHeadListAgain) {
+    load();
+    accessories().openPropShop();
+    accessories().chooseAccessaryView(kChest);
+    accessories().openPropShop();
+    EXPECT_TRUE(accessories().propMenuScrollViews[kHead]->activeSelf());
+    EXPECT_FALSE(accessories().propMenuScrollViews[kChest]->activeSelf());
+}
+
 } // namespace
 } // namespace jumping::test
 

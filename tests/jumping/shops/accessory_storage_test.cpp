@@ -95,5 +95,17 @@ TEST_F(ShopTest, TheDefaultBearWearsOnlyItsStoredSlots) {
     EXPECT_FALSE(accessories().headGroups[0].isPuton);
 }
 
+TEST_F(ShopTest, DressingTakesTheBearsTurnOnlyWhenThereAreWeapons) {
+    load();
+    tp::Transform& bear = hub().currentBear->transform();
+    bear.setLocalEulerAngles({0, 80, 0});
+    accessories().initBearAccessary();
+    EXPECT_NEAR(accessories().oriBearRotation.y, 80, 1e-3);
+    accessories().weaponGroups.clear();
+    bear.setLocalEulerAngles({0, 120, 0});
+    accessories().initBearAccessary();
+    EXPECT_NEAR(accessories().oriBearRotation.y, 80, 1e-3);
+}
+
 } // namespace
 } // namespace jumping::test

@@ -117,6 +117,9 @@ TEST_F(CharacterShopTest, TheNewBadgesLightWhileTheShopNotifiesAndClearWhenItClo
     EXPECT_FALSE(hub().isNotifyShop);
     EXPECT_TRUE(hub().bearConstruct[1].hasBeenUsed);
     EXPECT_EQ(prefs.getInt("QThemesConstructisBeenUsed1", 0), 1);
+    // The badge flag and the characters' seen marks wait for the next death to be stored.
+    EXPECT_EQ(prefs.getInt("QisNotifyShop", 0), 1);
+    EXPECT_EQ(prefs.getInt("bearBisbeenUsed", 0), 0);
 
     // An untried try character lights the badge again right after.
     hub().bearTryLists.push_back({0, false});
@@ -124,6 +127,17 @@ TEST_F(CharacterShopTest, TheNewBadgesLightWhileTheShopNotifiesAndClearWhenItClo
     shop().closeShop();
     EXPECT_TRUE(shown("/UI/ShopButton/inforbg"));
     EXPECT_TRUE(hub().isNotifyShop);
+}
+
+TEST_F(CharacterShopTest, WhileTheShopDoesNotNotifyAnUnseenCharacterIsMarkedSeenWithoutABadge) {
+    load();
+    ASSERT_FALSE(hub().isNotifyShop);
+    hub().bearConstruct[1].hasBeenUsed = false;
+    find("/UI/ShopUI/Char1/inforbg")->setActive(true);
+    shop().openShop();
+    EXPECT_FALSE(shown("/UI/ShopUI/Char1/inforbg"));
+    EXPECT_TRUE(hub().bearConstruct[1].hasBeenUsed);
+    EXPECT_FALSE(shown("/UI/ShopButton/inforbg"));
 }
 
 TEST(ShopTexts, LockedConditionsReadInChineseOnlyForChineseAndSimplifiedChinese) {
@@ -213,6 +227,23 @@ TEST_F(CharacterShopTest, TodaysTryCharactersAreDrawnOnceADayFromTheLockedOnes) 
     EXPECT_EQ(prefs.getInt("QTryBearStructIsTried0", -1), 0);
 }
 
+TEST_F(CharacterShopTest, AFreshDayWithNothingLockedDrawsNoTryButLightsTheBadge) {
+    load();
+    prefs.setString("jumpLastOffTime",
+                    tp::encodeDate({tp::processClock().utcNowTicks() - tp::kTicksPerDay, true}));
+    prefs.setInt("QTryBearStructIndex1", 2); // yesterday's longer list
+    hub().isNotifyShop = false;
+    find("/UI/ShopButton/inforbg")->setActive(false);
+    std::vector<int32_t> candidates;
+    hub().bearTryLists.clear();
+    loadAndRandomTryChars(hub(), candidates);
+    EXPECT_TRUE(hub().bearTryLists.empty());
+    EXPECT_TRUE(hub().isNotifyShop);
+    EXPECT_TRUE(shown("/UI/ShopButton/inforbg"));
+    EXPECT_FALSE(prefs.hasKey("QTryBearStructIndex0"));
+    EXPECT_EQ(prefs.getInt("QTryBearStructIndex1", -1), 2) << "entries past the list stay";
+}
+
 TEST_F(CharacterShopTest, ATryPaidWithGemsPlaysTheLockedCharacterWithoutStoringIt) {
     load({{"QcurrentGemNum2019", 5}});
     lockCharacters();
@@ -229,6 +260,7 @@ TEST_F(CharacterShopTest, ATryPaidWithGemsPlaysTheLockedCharacterWithoutStoringI
     EXPECT_EQ(badge.r, 0);
     EXPECT_EQ(badge.g, 1); // green: a try of today
     shop().clickTryBearDiamondBtn();
+    EXPECT_TRUE(shown("/UI/Profile")) << "the gem path closes the shop but not the profile";
     EXPECT_EQ(hub().currentGemNum, 0);
     EXPECT_EQ(prefs.getInt("QcurrentGemNum2019", -1), 0);
     EXPECT_EQ(hub().lastPlayerBearIndex, 1);
