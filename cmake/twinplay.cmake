@@ -6,10 +6,16 @@ function(twinplay_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# twinplay_test(name SOURCES ... DEPS ...): a GoogleTest program registered with ctest.
+# twinplay_test(name SOURCES ... DEPS ... [INCOMPLETE_FIXTURES]): a GoogleTest program registered
+# with ctest. Its tests fail on an error line they did not expect, unless INCOMPLETE_FIXTURES
+# says its fixtures still leave some out.
 function(twinplay_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "INCOMPLETE_FIXTURES" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(main test_main_strict)
+  if(ARG_INCOMPLETE_FIXTURES)
+    set(main test_main_tolerant)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,3 +1,5 @@
+// The log's sink and the owner text of component messages.
+
 #include <platform/core/component_registry.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>
@@ -6,14 +8,43 @@
 
 namespace tp {
 
+namespace {
+
+LogSink& currentSink() {
+    static LogSink sink = writeLogLineToStderr;
+    return sink;
+}
+
+} // namespace
+
+void writeLogLineToStderr(LogLevel level, std::string_view message) {
+    switch (level) {
+    case LogLevel::Error:
+        std::cerr << "error: ";
+        break;
+    case LogLevel::Warning:
+        std::cerr << "warning: ";
+        break;
+    case LogLevel::Info:
+        break;
+    }
+    std::cerr << message << '\n';
+}
+
+LogSink setLogSink(LogSink sink) {
+    LogSink previous = std::move(currentSink());
+    currentSink() = sink ? std::move(sink) : LogSink(writeLogLineToStderr);
+    return previous;
+}
+
 void logError(std::string_view message) {
-    std::cerr << "error: " << message << '\n';
+    currentSink()(LogLevel::Error, message);
 }
 void logWarning(std::string_view message) {
-    std::cerr << "warning: " << message << '\n';
+    currentSink()(LogLevel::Warning, message);
 }
 void logInfo(std::string_view message) {
-    std::cerr << message << '\n';
+    currentSink()(LogLevel::Info, message);
 }
 
 std::string describeOwner(const Component* component) {

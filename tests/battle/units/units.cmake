@@ -1,4 +1,4 @@
-twinplay_test(battle_units_tests
+twinplay_test(battle_units_tests INCOMPLETE_FIXTURES
   SOURCES
     unit_fight_fixture.cpp
     unit_rules_test.cpp

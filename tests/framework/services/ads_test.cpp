@@ -20,6 +20,7 @@
 #include <platform/ui/ui.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/log_watch.h>
 
 #include <cmath>
 #include <fstream>
@@ -61,17 +62,7 @@ nlohmann::ordered_json adSettings() {
               {"rewarded_placement", "rewardvideo201901"}}}};
 }
 
-// Everything written to stderr while it lives.
-class CapturedLog {
-public:
-    CapturedLog() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
-    ~CapturedLog() { std::cerr.rdbuf(previous_); }
-    std::string text() const { return text_.str(); }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* previous_;
-};
+using tp::test_support::CapturedLog;
 
 class AdsTest : public ::testing::Test {
 protected:

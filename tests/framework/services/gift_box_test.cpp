@@ -31,6 +31,7 @@ protected:
         gift->UICar = car;
         gift->UIGiftBox = box;
         gift->item = &item.addComponent<ItemInfo>();
+        gift->item->locker = &engine->createObject("Locker", &item);
         car->transform().setLocalPosition({850, 0, 0});
         screen.setActive(true);
     }

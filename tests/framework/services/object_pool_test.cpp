@@ -5,6 +5,8 @@
 #include <framework/utilities/particle_effects.h>
 #include <platform/particles/particle_system.h>
 
+#include <tests/support/log_watch.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -135,11 +137,17 @@ TEST_F(PoolTest, BadRequestsGiveNothing) {
     EXPECT_EQ(empty.PoolFirstPrefab(), nullptr);
     EXPECT_TRUE(empty.firstPrefab().empty());
 
+    tp::test_support::CapturedLog logged;
     ObjectPool& pool = makePool({"Coin", "Missing"}, 1);
     EXPECT_EQ(pool.list.size(), 1u) << "an unknown template is skipped";
     EXPECT_EQ(pool.Pool(2), nullptr);
     EXPECT_EQ(pool.Pool(-1), nullptr);
     EXPECT_EQ(pool.Pool(tp::TemplateRef{"Missing"}), nullptr);
+    EXPECT_EQ(logged.errors(),
+              (std::vector<std::string>{"ObjectPool on /Pool: no template named \"Missing\"",
+                                        "ObjectPool on /Pool: template index 2 is outside prefabs",
+                                        "ObjectPool on /Pool: template index -1 is outside prefabs",
+                                        "ObjectPool on /Pool: no template named \"Missing\""}));
 }
 
 TEST_F(PoolTest, PoolRandomlyDrawsAmongTheTemplates) {

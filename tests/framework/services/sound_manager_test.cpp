@@ -5,6 +5,8 @@
 #include <framework/utilities/object_pool.h>
 #include <framework/utilities/particle_effects.h>
 
+#include <tests/support/log_watch.h>
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -269,7 +271,10 @@ TEST_F(SoundTest, PooledSoundsPlayAndReturnToThePoolWhenSilent) {
     EXPECT_TRUE(pop.activeSelf());
 
     service.pool = nullptr;
-    service.PoolAndPlay({"Pop"}, nullptr); // no pool: logged, nothing else
+    tp::test_support::CapturedLog logged;
+    service.PoolAndPlay({"Pop"}, nullptr);
+    EXPECT_EQ(logged.errors(), std::vector<std::string>{"SoundManager on /SoundManager: no pool to "
+                                                        "take a sound from"});
 }
 
 } // namespace

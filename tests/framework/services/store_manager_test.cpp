@@ -3,6 +3,8 @@
 #include <framework/services/store_manager.h>
 #include <framework/services/store_value_text.h>
 
+#include <tests/support/log_watch.h>
+
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -322,7 +324,10 @@ TEST_F(StoreTest, ItemSelectGoesToTheRegisteredShopWithFalse) {
         [&](ItemInfo& item, bool flag) { selected.emplace_back(item.gameObject().name(), flag); });
     EXPECT_TRUE(info.gameObject().sendMessage("Select"));
     ItemInfo::setSelectHandler(nullptr);
+    tp::test_support::CapturedLog logged;
     info.Select(); // no shop: logged, nothing else
+    EXPECT_EQ(logged.errors(),
+              std::vector<std::string>{"ItemInfo.Select: no skin shop has registered"});
     EXPECT_EQ(selected, (std::vector<std::pair<std::string, bool>>{{"stick2", false}}));
 }
 

@@ -1,6 +1,7 @@
 #include <platform/ui/graphic.h>
 
 #include <tests/jumping/shops/shop_fixture.h>
+#include <tests/support/log_watch.h>
 
 namespace jumping::test {
 namespace {
@@ -229,10 +230,9 @@ TEST_F(AccessoryShopTest, AButtonWhoseNameNamesNoItemChangesNothing) {
     for (const char* name : {"itemBtn (x)", "itemBtn (9)", "itemBtn (-1)", "itemBtn ()"}) {
         SCOPED_TRACE(name);
         tp::GameObject& stray = engine().createObject(name);
-        testing::internal::CaptureStderr();
+        tp::test_support::CapturedLog logged;
         accessories().clickHeadItem(&stray);
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("names no item of its list"),
-                  std::string::npos);
+        EXPECT_NE(logged.text().find("names no item of its list"), std::string::npos);
         EXPECT_TRUE(accessories().purchaseCargoLists.empty());
         EXPECT_FALSE(shown("/UI/PropMenu/BackgroundUnlockInfor"));
     }

@@ -6,6 +6,7 @@
 #include <platform/ui/graphic.h>
 
 #include <tests/jumping/shops/shop_fixture.h>
+#include <tests/support/log_watch.h>
 
 #include <set>
 
@@ -358,10 +359,9 @@ TEST_F(CharacterShopTest, AThresholdOfZeroCountsAsReachedAndAStoredStrayTryIsSki
     EXPECT_EQ(hub().lastPlayerSceneIndex, 0);
 
     hub().bearTryLists.clear();
-    testing::internal::CaptureStderr();
+    tp::test_support::CapturedLog logged;
     hub().loadRandomCharToday(2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("stored try character 7"),
-              std::string::npos);
+    EXPECT_NE(logged.text().find("stored try character 7"), std::string::npos);
     ASSERT_EQ(hub().bearTryLists.size(), 1u);
     EXPECT_EQ(hub().bearTryLists[0].index, 1);
 }

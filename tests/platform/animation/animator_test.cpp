@@ -1,5 +1,7 @@
 #include "animation_fixture.h"
 
+#include <tests/support/log_watch.h>
+
 #include <functional>
 
 namespace tp::animation_tests {
@@ -308,7 +310,7 @@ TEST_F(AnimationTest, PlayEntersAStateAtOnceFromTimeZero) {
 TEST_F(AnimationTest, UnknownNamesLogOnceAndChangeNothing) {
     Animator& animator = spawn(R"({"parameters": [{"name": "n", "type": "int", "default": 4}],
                                    "states": [{"name": "A", "length": 1}]})");
-    ::testing::internal::CaptureStderr();
+    tp::test_support::CapturedLog logged;
     animator.setBool("nope", true);
     animator.setBool("nope", true);
     EXPECT_FALSE(animator.getBool("nope"));
@@ -316,7 +318,7 @@ TEST_F(AnimationTest, UnknownNamesLogOnceAndChangeNothing) {
     animator.setFloat("n", 2);
     animator.play("Nowhere");
     animator.play("Nowhere");
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = logged.text();
     const auto occurrences = [&](const std::string& what) {
         int32_t n = 0;
         for (size_t at = err.find(what); at != std::string::npos; at = err.find(what, at + 1))

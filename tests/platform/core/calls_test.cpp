@@ -1,5 +1,7 @@
 #include "core_test_support.h"
 
+#include <tests/support/log_watch.h>
+
 namespace tp::core_tests {
 namespace {
 
@@ -199,13 +201,13 @@ TEST_F(CallsTest, CallsOutliveDeactivationButNotDestruction) {
 }
 
 TEST_F(CallsTest, CallOfAnUnknownMethodIsLoggedAndDoesNothing) {
-    ::testing::internal::CaptureStderr();
+    tp::test_support::CapturedLog logged;
     counter->invoke("Missing", 0);
     counter->invokeRepeating("Missing", 0, 0.1f);
     EXPECT_FALSE(counter->isInvoking("Missing"));
     frames(3);
     const bool received = counter->sendMessage("Missing");
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = logged.text();
     EXPECT_FALSE(received);
     EXPECT_NE(err.find("Missing"), std::string::npos) << err;
     EXPECT_NE(err.find("/Host"), std::string::npos) << err;

@@ -2,6 +2,8 @@
 
 #include <platform/maths/rotation.h>
 
+#include <tests/support/log_watch.h>
+
 namespace tp::core_tests {
 namespace {
 
@@ -165,9 +167,9 @@ TEST_F(InstantiateTest, TemplateByNameComesFromTheSceneSource) {
     EXPECT_EQ(copy->name(), "Enemy(Clone)");
     EXPECT_EQ(copy->getComponent<Holder>()->target.get(), copy->find("Gun"));
 
-    ::testing::internal::CaptureStderr();
+    tp::test_support::CapturedLog logged;
     GameObject* missing = engine.instantiate(TemplateRef{"Nothing"});
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = logged.text();
     EXPECT_EQ(missing, nullptr);
     EXPECT_NE(err.find("Nothing"), std::string::npos) << err;
 }

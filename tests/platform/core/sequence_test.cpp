@@ -1,5 +1,7 @@
 #include "core_test_support.h"
 
+#include <tests/support/log_watch.h>
+
 #include <stdexcept>
 
 namespace tp::core_tests {
@@ -314,14 +316,14 @@ TEST_F(SequenceTest, ExceptionEndsTheSequenceAndIsLogged) {
     bool after = false, afterNested = false;
     int32_t count = 0;
     bool released = false;
-    ::testing::internal::CaptureStderr();
+    tp::test_support::CapturedLog logged;
     SequenceHandle immediate;
     EXPECT_NO_THROW(immediate = host.startSequence(failAtOnce(true)));
     SequenceHandle later = host.startSequence(failAfterFrame(true, &after));
     SequenceHandle nested = host.startSequence(awaitFailingChild(&afterNested));
     host.startSequence(countForever(&count, &released));
     EXPECT_NO_THROW(frames(3));
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string err = logged.text();
 
     EXPECT_FALSE(immediate.running());
     EXPECT_FALSE(later.running());

@@ -3,6 +3,7 @@
 #include <platform/maths/rotation.h>
 #include <platform/maths/vector_math.h>
 
+#include <tests/support/log_watch.h>
 #include <tests/support/vector_expectations.h>
 
 #include <cmath>
@@ -157,10 +158,10 @@ TEST_F(TransformTest, PlacingUnderAZeroScaledParentStaysFinite) {
 TEST_F(TransformTest, SetParentRefusesCycles) {
     Transform& a = make("A");
     Transform& b = make("B", &a.gameObject());
-    ::testing::internal::CaptureStderr();
+    tp::test_support::CapturedLog logged;
     a.gameObject().setParent(&b.gameObject());
     a.gameObject().setParent(&a.gameObject());
-    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(logged.errors().size(), 2u) << "each refusal is logged";
     EXPECT_EQ(a.parent(), nullptr);
     EXPECT_EQ(b.parent(), &a);
 }

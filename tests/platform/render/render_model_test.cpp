@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <tests/support/empty_scenes.h>
+#include <tests/support/log_watch.h>
 #include <tests/support/temp_content_folder.h>
 
 #include <glm/geometric.hpp>
@@ -227,7 +228,11 @@ TEST_F(RenderContentTest, MeshRenderersTakeMaterialsAndColourOverrides) {
     EXPECT_TRUE(a->setMaterial("glow"));
     EXPECT_EQ(a->shownColor(), (Color{0, 1, 0, 1}));
     EXPECT_TRUE(a->unlit());
-    EXPECT_FALSE(a->setMaterial("missing"));
+    {
+        test_support::CapturedLog logged;
+        EXPECT_FALSE(a->setMaterial("missing"));
+        EXPECT_EQ(logged.errors(), std::vector<std::string>{"no material named \"missing\""});
+    }
     EXPECT_EQ(a->material.name, "glow");
     a->setColor({1, 1, 0, 1});
     EXPECT_EQ(a->shownColor(), (Color{1, 1, 0, 1}));

@@ -3,6 +3,8 @@
 #include <platform/render/canvas/canvas_renderer.h>
 #include <platform/ui/ui.h>
 
+#include <tests/support/log_watch.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
@@ -226,7 +228,9 @@ TEST_F(SpritePaintTest, ASpriteShowsUprightAndTinted) {
     image(c, "Missing", {120, 120}, {40, 40}, kBlue).sprite = "no-such-sprite";
     Image& tinted = image(c, "Tinted", {120, 20}, {40, 40}, {0, 1, 1, 1});
     tinted.sprite = "split";
+    test_support::CapturedLog logged;
     const Frame frame = paint();
+    EXPECT_EQ(logged.errors(), std::vector<std::string>{"no sprite named \"no-such-sprite\""});
     EXPECT_TRUE(isRed(frame.at(60, 90))) << "the image's top row is at the top";
     EXPECT_TRUE(isBlue(frame.at(60, 30)));
     EXPECT_TRUE(isBlue(frame.at(140, 140))) << "a missing sprite draws the plain colour";

@@ -10,6 +10,7 @@
 #include <platform/services/web_browser.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/log_watch.h>
 
 #include <string>
 #include <vector>
@@ -123,10 +124,10 @@ TEST_F(OutsideServicesTest, OnlyAddressesOfTheSettingsAreOpened) {
         "test settings"));
     HeadlessWebBrowser& browser = *headlessWebBrowser();
     EXPECT_TRUE(openSettingsAddress("addresses.store"));
-    testing::internal::CaptureStderr();
+    test_support::CapturedLog logged;
     EXPECT_FALSE(openSettingsAddress("addresses.bad"));
     EXPECT_FALSE(openSettingsAddress("addresses.none"));
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = logged.text();
     EXPECT_NE(log.find("\"addresses.bad\" of test settings is not an http or https address"),
               std::string::npos)
         << log;

@@ -2,6 +2,8 @@
 
 #include <platform/tween/tweenable.h>
 
+#include <tests/support/log_watch.h>
+
 namespace tp {
 namespace {
 
@@ -65,9 +67,13 @@ TEST_F(ValueTweenTest, FadeAndFillReachTheInterfaces) {
 TEST_F(ValueTweenTest, AComponentWithoutTheInterfaceGetsAnEmptyHandle) {
     GameObject& a = object();
     auto& plain = a.addComponent<Plain>();
+    test_support::CapturedLog logged;
     EXPECT_FALSE(tween::fade(plain, 0, 0.25f).isPlaying());
     EXPECT_FALSE(tween::fill(plain, 1, 0.25f).isPlaying());
     EXPECT_EQ(0, tweens.runningCount());
+    ASSERT_EQ(logged.errors().size(), 2u);
+    EXPECT_TRUE(logged.errors()[0].ends_with("on /target has no alpha to fade")) << logged.text();
+    EXPECT_TRUE(logged.errors()[1].ends_with("on /target has no fill amount")) << logged.text();
 }
 
 TEST_F(ValueTweenTest, ATweenDiesWithTheComponentItWrites) {

@@ -1,0 +1,73 @@
+// The watch over log lines in tests: the sink, the captured lines and the check after each test.
+
+#include <gtest/gtest.h>
+#include <tests/support/log_watch.h>
+
+namespace tp::test_support {
+
+namespace {
+
+CapturedLog*& innermost() {
+    static CapturedLog* current = nullptr;
+    return current;
+}
+
+std::vector<std::string>& unexpectedErrors() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+class UnexpectedErrorCheck final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { unexpectedErrors().clear(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        std::string lines;
+        for (const auto& line : unexpectedErrors())
+            lines += "\n  error: " + line;
+        unexpectedErrors().clear();
+        if (!lines.empty())
+            ADD_FAILURE() << "error lines the test did not expect (complete the fixture, or take "
+                             "them with a CapturedLog):"
+                          << lines;
+    }
+};
+
+} // namespace
+
+CapturedLog::CapturedLog() : outer_(innermost()) {
+    innermost() = this;
+}
+
+CapturedLog::~CapturedLog() {
+    innermost() = outer_;
+}
+
+CapturedLog* CapturedLog::current() {
+    return innermost();
+}
+
+void CapturedLog::take(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Error) {
+        errors_.emplace_back(message);
+        text_ += "error: ";
+    } else if (level == LogLevel::Warning) {
+        text_ += "warning: ";
+    }
+    text_.append(message);
+    text_ += '\n';
+}
+
+void watchLogErrors(bool failOnUnexpected) {
+    setLogSink([failOnUnexpected](LogLevel level, std::string_view message) {
+        if (CapturedLog* captured = CapturedLog::current()) {
+            captured->take(level, message);
+            return;
+        }
+        if (failOnUnexpected && level == LogLevel::Error)
+            unexpectedErrors().emplace_back(message);
+        writeLogLineToStderr(level, message);
+    });
+    if (failOnUnexpected)
+        ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedErrorCheck);
+}
+
+} // namespace tp::test_support
