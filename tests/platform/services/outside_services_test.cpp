@@ -40,10 +40,10 @@ TEST_F(OutsideServicesTest, MessagesReachTheHandlersOfTheirObjectAndMethodOnly) 
     EXPECT_TRUE(heard.empty()) << "posted messages wait for the main thread";
     deliverPosted();
     EXPECT_EQ(heard, std::vector<std::string>{"A x"});
-    testing::internal::CaptureStderr();
+    test_support::CapturedLog logged;
     EXPECT_FALSE(messages.deliver("Bridge", "_OnB", "y"));
     EXPECT_FALSE(messages.deliver("Nobody", "_OnA", "y"));
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = logged.text();
     EXPECT_NE(log.find("_OnB to \"Bridge\": no object answers it"), std::string::npos) << log;
     EXPECT_NE(log.find("_OnA to \"Nobody\""), std::string::npos) << log;
     EXPECT_EQ(heard.size(), 1u);
