@@ -255,7 +255,11 @@ TEST_F(RenderContentTest, TexturesComeFromTheMaterialUnlessTheRendererSwapsThem)
     EXPECT_EQ(face->shownTexture()->image.width, 1);
     ASSERT_TRUE(face->setTexture("face_cry"));
     EXPECT_EQ(face->shownTextureName(), "face_cry");
-    EXPECT_FALSE(face->setTexture("face_none"));
+    {
+        test_support::CapturedLog logged;
+        EXPECT_FALSE(face->setTexture("face_none"));
+        EXPECT_EQ(logged.errors(), std::vector<std::string>{"no texture named \"face_none\""});
+    }
     EXPECT_EQ(face->shownTextureName(), "face_cry");
     ASSERT_TRUE(face->setTexture(""));
     EXPECT_EQ(face->shownTextureName(), "face_preset");
