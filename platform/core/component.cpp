@@ -1,9 +1,26 @@
 #include <platform/core/component.h>
+#include <platform/core/component_kind.h>
 #include <platform/core/engine.h>
+
+#include <typeindex>
+#include <unordered_map>
 
 namespace tp {
 
 Component::~Component() = default;
+
+int32_t detail::dynamicTypeIndex(const std::type_info& type) {
+    static std::unordered_map<std::type_index, int32_t> indices;
+    const auto [it, added] =
+        indices.try_emplace(std::type_index(type), static_cast<int32_t>(indices.size()));
+    return it->second;
+}
+
+int32_t Component::dynamicKind() const {
+    if (dynamicKind_ < 0)
+        dynamicKind_ = detail::dynamicTypeIndex(typeid(*this));
+    return dynamicKind_;
+}
 
 Transform& Component::transform() const {
     return owner_->transform();

@@ -25,6 +25,8 @@ public:
     Transform& transform() const;
     Engine& engine() const;
     const ComponentType& type() const { return *type_; }
+    // A dense number for the dynamic type of this component; see component_kind.h.
+    int32_t dynamicKind() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -69,6 +71,7 @@ private:
     bool enableDelivered_ = false; // onEnable ran and onDisable has not yet
     bool started_ = false;
     bool startQueued_ = false;
+    mutable int32_t dynamicKind_ = -1; // worked out at the first lookup, when fully built
 };
 
 } // namespace tp

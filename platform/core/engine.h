@@ -240,8 +240,8 @@ public:
 template <class T>
 T* Engine::findComponent() const {
     for (const auto& handle : live_)
-        if (auto* c = dynamic_cast<T*>(handle.get()); c && c->isActiveAndEnabled())
-            return c;
+        if (Component* c = handle.get(); c && detail::isA<T>(*c) && c->isActiveAndEnabled())
+            return detail::asKind<T>(c);
     return nullptr;
 }
 

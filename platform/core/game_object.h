@@ -69,6 +69,9 @@ public:
     T* getComponent(int32_t index = 0) const;
     template <class T>
     std::vector<T*> getComponents() const;
+    // Calls visit(T&) for each live component that is a T, in order, with no list built.
+    template <class T, class F>
+    void eachComponent(F&& visit) const;
     template <class T>
     bool hasComponent() const {
         return getComponent<T>() != nullptr;
@@ -107,6 +110,7 @@ private:
 } // namespace tp
 
 #include <platform/core/component.h>
+#include <platform/core/component_kind.h>
 
 namespace tp {
 
@@ -127,8 +131,8 @@ T* GameObject::getComponent(int32_t index) const {
     for (const auto& c : components_) {
         if (!c->isAlive())
             continue;
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && index-- == 0)
-            return typed;
+        if (detail::isA<T>(*c) && index-- == 0)
+            return detail::asKind<T>(c.get());
     }
     return nullptr;
 }
@@ -136,10 +140,15 @@ T* GameObject::getComponent(int32_t index) const {
 template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->isAlive())
-            found.push_back(typed);
+    eachComponent<T>([&](T& c) { found.push_back(&c); });
     return found;
+}
+
+template <class T, class F>
+void GameObject::eachComponent(F&& visit) const {
+    for (const auto& c : components_)
+        if (c->isAlive() && detail::isA<T>(*c))
+            visit(*detail::asKind<T>(c.get()));
 }
 
 template <class T>

@@ -154,30 +154,30 @@ void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Cont
 }
 
 void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect, Context& context) {
-    for (CanvasGroup* group : object.getComponents<CanvasGroup>()) {
-        if (!group->enabled())
-            continue;
-        if (group->ignoreParentGroups) {
+    object.eachComponent<CanvasGroup>([&](CanvasGroup& group) {
+        if (!group.enabled())
+            return;
+        if (group.ignoreParentGroups) {
             context.alpha = 1;
             context.blocksRaycasts = true;
         }
-        context.alpha *= group->groupAlpha;
-        context.blocksRaycasts = context.blocksRaycasts && group->blocksRaycasts;
-    }
-    for (Graphic* graphic : object.getComponents<Graphic>()) {
-        if (!graphic->enabled())
-            continue;
+        context.alpha *= group.groupAlpha;
+        context.blocksRaycasts = context.blocksRaycasts && group.blocksRaycasts;
+    });
+    object.eachComponent<Graphic>([&](Graphic& graphic) {
+        if (!graphic.enabled())
+            return;
         UiDrawItem item;
-        item.graphic = graphic;
+        item.graphic = &graphic;
         item.rect = &rect;
         item.canvas = context.canvas;
         item.screenRect = rect.screenRect();
         item.clip = context.clipped ? context.clip : rect.screenRect();
         item.alpha = context.alpha;
-        item.takesRays = graphic->raycastTarget && context.blocksRaycasts;
+        item.takesRays = graphic.raycastTarget && context.blocksRaycasts;
         order_.push_back({context.overlay ? 1 : 0, context.sortingOrder, drawList_.size()});
         drawList_.push_back(std::move(item));
-    }
+    });
     if (ScrollRect* scroll = object.getComponent<ScrollRect>(); scroll && scroll->enabled())
         if (RectTransform* view = scroll->viewRect())
             context.viewports.push_back(&view->gameObject());
