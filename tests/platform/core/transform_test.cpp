@@ -88,8 +88,24 @@ TEST_F(TransformTest, PlacementComposesThroughAParentChain) {
     expectSameAngles({10, 260, 30}, leaf.localEulerAngles(), 1e-3f);
 
     const uint32_t before = leaf.version();
-    leaf.setLocalScale({1, 1, 1});
+    leaf.setLocalScale({1, 2, 1});
     EXPECT_NE(leaf.version(), before);
+}
+
+// The physics teleports a body whose transform version moved, so a write that changes nothing
+// must leave the version alone; a sign of zero is a change.
+TEST_F(TransformTest, AWriteOfTheHeldValueIsNoChange) {
+    Transform& t = make("Still");
+    t.setLocalPosition({1, 0, 2});
+    t.setLocalRotation(eulerToQuat({0, 45, 0}));
+    t.setLocalScale({2, 2, 2});
+    const uint32_t before = t.version();
+    t.setLocalPosition({1, 0, 2});
+    t.setRotation(t.rotation());
+    t.setLocalScale({2, 2, 2});
+    EXPECT_EQ(t.version(), before);
+    t.setLocalPosition({1, -0.0f, 2});
+    EXPECT_NE(t.version(), before);
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPlacementUnlessAskedToKeepLocal) {
