@@ -1,5 +1,5 @@
 // Rules of the shipped content's canvases: stretched rects name their size, bordered sprites
-// are nine-sliced.
+// are nine-sliced, panels are drawn over what they cover.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,6 +90,32 @@ TEST(ShippedContent, BorderedSpritesAreNineSlicedOnTheGamesScreens) {
         });
         EXPECT_TRUE(found.empty())
             << c.file << ": " << found.size() << " such images, the first " << found.front();
+    }
+}
+
+// Siblings draw in child order: a panel that opens over others must come after them.
+TEST(ShippedContent, PanelsComeAfterTheElementsTheyOpenOver) {
+    struct Case {
+        const char* file;
+        const char* panel;
+        std::vector<std::string> covered;
+    };
+    const std::vector<Case> cases = {
+        {"templates/BattleUiMenuPage.json",
+         "SettingsPanel",
+         {"LevelLabel", "LevelIndicator", "Arenas", "CoinCounter", "Sound", "Settings"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> order;
+        for (const Json& child : readContent(c.file).value("children", Json::array()))
+            order.push_back(child.value("name", ""));
+        const auto panel = std::find(order.begin(), order.end(), c.panel);
+        ASSERT_NE(panel, order.end()) << c.file << ": no " << c.panel;
+        for (const std::string& covered : c.covered) {
+            const auto at = std::find(order.begin(), order.end(), covered);
+            ASSERT_NE(at, order.end()) << c.file << ": no " << covered;
+            EXPECT_LT(at, panel) << c.file << ": " << covered << " is drawn over " << c.panel;
+        }
     }
 }
 
