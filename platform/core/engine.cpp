@@ -1,10 +1,10 @@
 #include <platform/core/clone.h>
 #include <platform/core/engine.h>
+#include <platform/core/engine_assert.h>
 #include <platform/core/log.h>
 #include <platform/prefs/preference_store.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <map>
 
@@ -44,7 +44,7 @@ void setEngineRecursive(GameObject& object, Engine* engine, auto& setter) {
 } // namespace
 
 Engine::Engine(PreferenceStore& prefs, SceneSource* scenes) : prefs_(prefs), scenes_(scenes) {
-    assert(currentEngine == nullptr && "one engine at a time");
+    TP_ASSERT(currentEngine == nullptr, "one engine at a time");
     currentEngine = this;
     time_.fixedDeltaTime = kFixedStep;
 }
@@ -58,7 +58,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::current() {
-    assert(currentEngine && "no engine is running");
+    TP_ASSERT(currentEngine != nullptr, "an engine is running");
     return *currentEngine;
 }
 
@@ -390,9 +390,11 @@ void Engine::runPendingStarts() {
             Component* component = handle.get();
             if (!component)
                 continue;
+            TP_ASSERT(component->startQueued_, "a queued component carries the queued mark");
             component->startQueued_ = false;
             if (component->started_ || !component->isActiveAndEnabled())
                 continue;
+            TP_ASSERT(component->awoken_, "a component starts only after its awake");
             component->started_ = true;
             guarded(*component, "start", [&] { component->start(); });
         }

@@ -1,4 +1,5 @@
 #include <platform/core/engine.h>
+#include <platform/core/engine_assert.h>
 #include <platform/core/game_object.h>
 #include <platform/physics/physics_slots.h>
 #include <platform/physics/physics_system.h>
@@ -242,7 +243,9 @@ void PhysicsSystem::remove(Collider& collider) {
     });
     collider.system_ = nullptr;
     collider.slot_ = nullptr;
-    std::erase_if(w.colliders, [slot](const auto& s) { return s.get() == slot; });
+    const size_t erased =
+        std::erase_if(w.colliders, [slot](const auto& s) { return s.get() == slot; });
+    TP_ASSERT(erased == 1, "a registered collider holds exactly one slot of the world");
 }
 
 void PhysicsSystem::add(Rigidbody& rigidbody) {
@@ -289,7 +292,12 @@ void PhysicsSystem::remove(Rigidbody& rigidbody) {
         w.bodyByObject.erase(it);
     rigidbody.system_ = nullptr;
     rigidbody.slot_ = nullptr;
-    std::erase_if(w.bodies, [slot](const auto& s) { return s.get() == slot; });
+    const size_t erased =
+        std::erase_if(w.bodies, [slot](const auto& s) { return s.get() == slot; });
+    TP_ASSERT(erased == 1, "a registered rigidbody holds exactly one slot of the world");
+    TP_ASSERT(std::none_of(w.colliders.begin(), w.colliders.end(),
+                           [slot](const auto& collider) { return collider->body == slot; }),
+              "no collider stays attached to a removed body");
     w.topologyDirty = true;
 }
 
