@@ -29,16 +29,6 @@ tp::Transform* transformOf(const ObjectRef& object) {
 
 } // namespace
 
-gameController::gameController() {
-    leaderboardBestScore = "jumping.best_score";
-    leaderboardPlayTimes = "jumping.plays";
-    leaderboardLevelsFinished = "jumping.levels_finished";
-    leaderboardNormalJumps = "jumping.normal_jumps";
-    leaderboardPerfectJumps = "jumping.perfect_jumps";
-    leaderboardUnlockedCharacters = "jumping.unlocked_characters";
-    leaderboardTotalScore = "jumping.total_score";
-}
-
 gameController* gameController::find() {
     tp::Engine* engine = tp::Engine::currentOrNull();
     if (!engine)
@@ -156,6 +146,7 @@ tp::GameObject* gameController::instantiateAtOwnPose(const tp::TemplateRef& ref)
 // --- start-up
 
 void gameController::awake() {
+    readLeaderboardIds();
     auto& prefs = engine().prefs();
     playGameDays = prefs.hasKey("QplayGameDays") ? prefs.getInt("QplayGameDays", 1) : 1;
     caculatePlayDays();

@@ -351,7 +351,9 @@ public:
     std::string leaderboardUnlockedCharacters;
     std::string leaderboardTotalScore;
 
-    gameController();
+    // The settings' table of the seven leaderboard identifiers, by board name.
+    static constexpr const char* kLeaderboardsSetting = "games.jumping_leaderboards";
+
     static void describe(tp::TypeDecl<gameController>& d);
 
     // The hub on the scene object "GameManager", or nullptr.
@@ -561,6 +563,8 @@ private:
     bool requestRewardedVideo(VIDEO_TYPE type);
     const std::string& videoButtonSprite() const;
     void showEndBonusOffer(bool setVideoImage);
+    // From the settings; a board missing there is logged and gets no posts.
+    void readLeaderboardIds();
     void postLeaderboard(int32_t score, const std::string& id) const;
     void saveQuitProgress();
 };

@@ -11,11 +11,13 @@
 #include <platform/maths/random.h>
 #include <platform/maths/saturating.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/services/app_settings.h>
 #include <platform/time/clock.h>
 #include <platform/time/ticks.h>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace jumping {
 
@@ -158,7 +160,38 @@ void gameController::judgeUnlock() {
 
 // --- saving
 
+void gameController::readLeaderboardIds() {
+    const std::pair<const char*, std::string gameController::*> boards[] = {
+        {"best_score", &gameController::leaderboardBestScore},
+        {"plays", &gameController::leaderboardPlayTimes},
+        {"levels_finished", &gameController::leaderboardLevelsFinished},
+        {"normal_jumps", &gameController::leaderboardNormalJumps},
+        {"perfect_jumps", &gameController::leaderboardPerfectJumps},
+        {"unlocked_characters", &gameController::leaderboardUnlockedCharacters},
+        {"total_score", &gameController::leaderboardTotalScore},
+    };
+    const tp::AppSettings& settings = tp::appSettings();
+    if (!settings.has(kLeaderboardsSetting)) {
+        for (const auto& [name, field] : boards)
+            (this->*field).clear();
+        tp::logError(std::string("gameController: no leaderboard posts: ") +
+                     (settings.loaded() ? settings.source() : std::string("no settings")) +
+                     " has no \"" + kLeaderboardsSetting + "\"");
+        return;
+    }
+    for (const auto& [name, field] : boards) {
+        try {
+            this->*field = settings.getString(std::string(kLeaderboardsSetting) + "." + name);
+        } catch (const tp::SettingsError& e) {
+            (this->*field).clear();
+            tp::logError(std::string("gameController: a leaderboard gets no posts: ") + e.what());
+        }
+    }
+}
+
 void gameController::postLeaderboard(int32_t score, const std::string& id) const {
+    if (id.empty())
+        return;
     if (HubServices* s = services())
         s->PostScoreOnLeaderBoard(score, id);
 }

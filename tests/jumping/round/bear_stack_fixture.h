@@ -18,6 +18,7 @@
 #include <platform/ui/ui.h>
 
 #include <gtest/gtest.h>
+#include <tests/jumping/round/leaderboard_settings.h>
 #include <tests/support/empty_scenes.h>
 
 #include <string>
@@ -117,6 +118,7 @@ protected:
         frames();
     }
 
+    test::TestLeaderboardSettings settings;
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
     tp::test_support::EmptyScenes scenes;
     tp::Engine engine{prefs, &scenes};

@@ -1,7 +1,9 @@
 #include <jumping/round/hub_services.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/type_decl.h>
+#include <platform/services/app_settings.h>
 
+#include <gmock/gmock.h>
 #include <tests/jumping/round/fake_hub_services.h>
 #include <tests/jumping/round/hub_test_fixture.h>
 
@@ -33,7 +35,74 @@ TEST_F(HubTest, ConstructionDefaults) {
     EXPECT_EQ(fresh.unlockCharacterNums, 1);
     EXPECT_EQ(fresh.playGameDays, 1);
     EXPECT_FLOAT_EQ(fresh.tourialInterval, 3);
-    EXPECT_FALSE(fresh.leaderboardTotalScore.empty());
+}
+
+// The seven leaderboard identifiers are deployment settings, read when the hub wakes.
+class HubLeaderboards : public HubTest {
+protected:
+    void TearDown() override { tp::setAppSettings({}); }
+    // Loads the hub under settings whose "games" object is `games`; returns what it logged.
+    std::string loadWith(nlohmann::ordered_json games) {
+        tp::setAppSettings(tp::AppSettings::fromJson({{"games", std::move(games)}}, "test.json"));
+        testing::internal::CaptureStderr();
+        load();
+        std::string logged = testing::internal::GetCapturedStderr();
+        services = &engine().createObject("service").addComponent<FakeHubServices>();
+        hub().adsController = services;
+        return logged;
+    }
+    void saveARound() {
+        hub().currentScore = 12;
+        hub().playGameTimes = 3;
+        hub().levelFinishedNum = 2;
+        hub().perfectJumpTimes = 4;
+        hub().normalJumpTimes = 5;
+        hub().unlockCharacterNums = 1;
+        hub().wholeScoles = 40;
+        hub().saveHeighestScore();
+    }
+    static nlohmann::ordered_json allBoards() {
+        return {{"best_score", "best"},        {"plays", "plays"},
+                {"levels_finished", "levels"}, {"normal_jumps", "normal"},
+                {"perfect_jumps", "perfect"},  {"unlocked_characters", "unlocked"},
+                {"total_score", "total"}};
+    }
+    using Posts = std::vector<std::pair<std::string, int32_t>>;
+    FakeHubServices* services = nullptr;
+};
+
+TEST_F(HubLeaderboards, EachStatisticGoesToTheBoardTheSettingsName) {
+    EXPECT_THAT(loadWith({{"jumping_leaderboards", allBoards()}}),
+                testing::Not(testing::HasSubstr("leaderboard")));
+    saveARound();
+    EXPECT_EQ(services->posted, (Posts{{"best", 12},
+                                       {"plays", 3},
+                                       {"levels", 2},
+                                       {"perfect", 4},
+                                       {"normal", 5},
+                                       {"unlocked", 1},
+                                       {"total", 40}}));
+}
+
+TEST_F(HubLeaderboards, ABoardMissingFromTheSettingsIsNamedAndGetsNoPosts) {
+    nlohmann::ordered_json boards = allBoards();
+    boards.erase("total_score");
+    boards["plays"] = 7; // not a text
+    const std::string logged = loadWith({{"jumping_leaderboards", boards}});
+    EXPECT_THAT(logged, testing::HasSubstr(
+                            "test.json: \"games.jumping_leaderboards.total_score\" is missing"));
+    EXPECT_THAT(logged, testing::HasSubstr(
+                            "test.json: \"games.jumping_leaderboards.plays\" should be a text"));
+    saveARound();
+    EXPECT_EQ(services->posted,
+              (Posts{{"best", 12}, {"levels", 2}, {"perfect", 4}, {"normal", 5}, {"unlocked", 1}}));
+}
+
+TEST_F(HubLeaderboards, WithoutTheTableNothingIsPostedAndTheTableIsNamed) {
+    const std::string logged = loadWith({{"achievements", nlohmann::ordered_json::object()}});
+    EXPECT_THAT(logged, testing::HasSubstr("test.json has no \"games.jumping_leaderboards\""));
+    saveARound();
+    EXPECT_TRUE(services->posted.empty());
 }
 
 struct StoredSelection {

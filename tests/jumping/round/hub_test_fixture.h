@@ -7,6 +7,7 @@
 #include <platform/prefs/preference_store.h>
 
 #include <gtest/gtest.h>
+#include <tests/jumping/round/leaderboard_settings.h>
 #include <tests/support/temp_content_folder.h>
 
 #include <memory>
@@ -48,6 +49,7 @@ protected:
     // Every spawn made by stepping the timer until `count` stacks exist (or 20000 frames).
     void spawnStacks(int32_t count);
 
+    TestLeaderboardSettings settings;
     tp::test_support::TempContentFolder folder;
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
     std::unique_ptr<tp::ContentLibrary> library;

@@ -17,6 +17,7 @@
 #include <platform/prefs/preference_store.h>
 #include <platform/render/mesh_renderer.h>
 #include <platform/render/render.h>
+#include <platform/services/app_settings.h>
 #include <platform/tween/tween_system.h>
 #include <platform/ui/ui.h>
 
@@ -31,6 +32,7 @@ namespace {
 class RoundOnContent : public ::testing::Test {
 protected:
     RoundOnContent() {
+        tp::setAppSettings(tp::AppSettings::fromFile(JUMPING_CONTENT_DIR "/settings.json"));
         // The round draws from the process stream; seeded here, what ran before does not matter.
         tp::seedProcessRandom(kSeed);
         registerJumpingServices();
@@ -92,6 +94,8 @@ protected:
         return next;
     }
 
+    ~RoundOnContent() override { tp::setAppSettings({}); }
+
     static constexpr float kFrame = 1.0f / 60;
     static constexpr uint64_t kSeed = 7;
     static constexpr float kTapX = 1.5f;
@@ -100,6 +104,18 @@ protected:
     tp::Engine engine{prefs, &content};
     gameController* hub = nullptr;
 };
+
+// The deployment settings shipped with the content name every leaderboard.
+TEST_F(RoundOnContent, TheShippedSettingsNameTheSevenLeaderboards) {
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->leaderboardBestScore, "jumping.best_score");
+    EXPECT_EQ(hub->leaderboardPlayTimes, "jumping.plays");
+    EXPECT_EQ(hub->leaderboardLevelsFinished, "jumping.levels_finished");
+    EXPECT_EQ(hub->leaderboardNormalJumps, "jumping.normal_jumps");
+    EXPECT_EQ(hub->leaderboardPerfectJumps, "jumping.perfect_jumps");
+    EXPECT_EQ(hub->leaderboardUnlockedCharacters, "jumping.unlocked_characters");
+    EXPECT_EQ(hub->leaderboardTotalScore, "jumping.total_score");
+}
 
 // A new player's first round: one tap onto the first stack, two onto the taller second one, a
 // last tap, and the tutorial is over and stored.

@@ -40,12 +40,12 @@ public:
         tp::ProcessStatics::resetAll();
         tp::MainThreadQueue::instance().clear();
         tp::ScriptedAdOutcomes::instance().clear();
-        tp::setAppSettings(
-            tp::AppSettings::fromJson({{"ads",
-                                        {{"app_key", "k"},
-                                         {"rewarded_placement", "p"},
-                                         {"metadata", nlohmann::ordered_json::object()}}}},
-                                      "test settings"));
+        tp::setAppSettings(tp::AppSettings::fromJson(
+            withTestLeaderboards({{"ads",
+                                   {{"app_key", "k"},
+                                    {"rewarded_placement", "p"},
+                                    {"metadata", nlohmann::ordered_json::object()}}}}),
+            "test settings"));
         setShopHooksLookup([this] { return &shops; });
         registerJumpingServices();
     }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <tests/jumping/round/fake_hub_services.h>
+#include <tests/jumping/round/leaderboard_settings.h>
 #include <tests/support/temp_content_folder.h>
 
 #include <memory>
@@ -52,6 +53,7 @@ protected:
     tp::GameObject* onBear(AccessoryGroup group, const std::string& name) const;
     tp::GameObject* itemButton(int32_t list, int32_t index) const;
 
+    TestLeaderboardSettings settings;
     tp::test_support::TempContentFolder folder;
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
     std::unique_ptr<tp::ContentLibrary> library;
