@@ -100,6 +100,9 @@ void TavikPurchaseManager::Select(ItemInfo& item, bool preview) {
             OnSelectItem.raise(item, true);
         return;
     }
+    // The counters' own updater waits on an event the store never raises: the shop would go on
+    // showing the coins from before the purchase.
+    OnPurchaseComplete(name, true);
     Unlock(item);
     SetLastSelectedItem(item);
     if (framework::SoundManager* sound = framework::SoundManager::Instance.get())
