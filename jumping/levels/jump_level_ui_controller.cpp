@@ -186,6 +186,9 @@ void jumpLevelUiController::openLevelUI() {
         return;
     setActive(levelUI, true);
     setActive(h->indicatorGroup, false);
+    // Paging alone titles the groups, so a first opening would show the content's English title
+    // in every language.
+    SetLevelText(currentPage + 1);
     if (!h->isFirstOpenLevels) {
         setActive(levelToturialInfor, true);
         h->isFirstOpenLevels = true;
