@@ -208,9 +208,9 @@ void jumpLevelUiController::refreshLevelUI() {
         const char* path;
     };
     const std::array<Group, 3> groups = {
-        Group{&h->isSpaceLevelFinished, "Level Pages/Levels/SpaceLevel/Level"},
-        Group{&h->isHighLevelFinished, "Level Pages/Levels/HighLevel/Level"},
-        Group{&h->isPerfectLevelFinished, "Level Pages/Levels/PerfectLevel/Level"}};
+        Group{&h->isSpaceLevelFinished, "Sweet Levels/Levels/SpaceLevel/Level"},
+        Group{&h->isHighLevelFinished, "Sweet Levels/Levels/HighLevel/Level"},
+        Group{&h->isPerfectLevelFinished, "Sweet Levels/Levels/PerfectLevel/Level"}};
     for (const Group& group : groups) {
         const size_t count = std::min<size_t>(group.finished->size(), 10);
         for (size_t i = 0; i < count; ++i) {
@@ -335,7 +335,7 @@ void jumpLevelUiController::refreshBuyHeartUI() {
     if (HubServices* s = h->services())
         setChildText(buyHeartWindow, "MoreLivesInText/TimeText",
                      s->convertSecToMMSS(s->currentHeartWaitInterval()));
-    auto heart = [](int32_t i) { return "Hearts/Heart Slot (" + std::to_string(i) + ")/Heart"; };
+    auto heart = [](int32_t i) { return "Hearts/Pink Heart (" + std::to_string(i) + ")/Heart"; };
     for (int32_t i = 0; i < h->maxHeartNum; ++i)
         setChildSprite(buyHeartWindow, heart(i), redHeartSprite);
     for (int32_t i = 0; i < h->maxHeartNum - h->currentHeartNum; ++i)
