@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <tests/jumping/round/fake_hub_services.h>
 #include <tests/jumping/round/hub_test_fixture.h>
+#include <tests/support/log_watch.h>
 
 namespace jumping::test {
 namespace {
@@ -44,9 +45,12 @@ protected:
     // Loads the hub under settings whose "games" object is `games`; returns what it logged.
     std::string loadWith(nlohmann::ordered_json games) {
         tp::setAppSettings(tp::AppSettings::fromJson({{"games", std::move(games)}}, "test.json"));
-        testing::internal::CaptureStderr();
-        load();
-        std::string logged = testing::internal::GetCapturedStderr();
+        std::string logged;
+        {
+            tp::test_support::CapturedLog log;
+            load();
+            logged = log.text();
+        }
         services = &engine().createObject("service").addComponent<FakeHubServices>();
         hub().adsController = services;
         return logged;
