@@ -2,6 +2,7 @@
 // that counts a level once.
 #include <tests/jumping/round/hub_test_fixture.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -18,14 +19,18 @@ protected:
         const std::string theme = R"({"baseGameBackground": "Bg", "baseEnviromentPrefab": "Env"})";
         const std::string tenFalse = "[false, false, false, false, false, false, false, false, "
                                      "false, false]";
-        content.hubFields += R"(, "levelCoontroller": "/Levels", "LevelLine": "/Line",
+        // The game's ten speed levels: the level tables use all of them.
+        content.hubFields = R"("stackSpeed": [24, 28, 32, 36, 40, 44, 48, 52, 56, 60],
+            "stackLevelUpNum": [4, 5, 5, 6, 6, 7, 7, 8, 8, 10],
+            "stackintervalNum": [2.4, 2.2, 2.0, 1.9, 1.8, 1.7, 1.6, 1.5, 1.4, 1.3],
+            "levelCoontroller": "/Levels", "LevelLine": "/Line",
             "levelFoodTypePrefab": [)" +
-                             set + ", " + set + ", " + set + R"(],
+                            set + ", " + set + ", " + set + R"(],
             "levelBackGroundTheme": [)" +
-                             theme + ", " + theme + ", " + theme + R"(],
+                            theme + ", " + theme + ", " + theme + R"(],
             "isSpaceLevelFinished": )" +
-                             tenFalse + R"(, "isHighLevelFinished": )" + tenFalse +
-                             R"(, "isPerfectLevelFinished": )" + tenFalse;
+                            tenFalse + R"(, "isHighLevelFinished": )" + tenFalse +
+                            R"(, "isPerfectLevelFinished": )" + tenFalse;
         content.extraObjects = R"(,
             {"name": "Levels", "components": [{"type": "jumpLevelController"}]},
             {"name": "Line", "active": false})";
@@ -79,6 +84,38 @@ TEST_F(LevelFlowTest, ARetrySpawnsTheTableAgainFromItsFirstRow) {
     EXPECT_NEAR(camera.y, 0, 1e-5f);
     spawnStacks(1);
     EXPECT_EQ(liveStacks().size(), 1u);
+}
+
+// Each stack of a level comes from its row (wait, speed level, food, mirror), in order, and the
+// walk stops after the last row, ready to start over.
+TEST_F(LevelFlowTest, EachStackOfALevelFollowsItsRowAndTheWalkEndsAfterTheLast) {
+    startLevel(GameMode::HIGH_LEVEL_MODE, 4);
+    const std::vector<LevelRow> rows = hub().currentGameLevel;
+    ASSERT_GE(rows.size(), 2u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const LevelRow& row = rows[i];
+        EXPECT_EQ(hub().nextLevelRow(), static_cast<int32_t>(i));
+        EXPECT_FLOAT_EQ(hub().spawnInterval(), row[0]);
+        spawnStacks(static_cast<int32_t>(i) + 1);
+        ASSERT_EQ(hub().movingStacks.size(), i + 1);
+        tp::GameObject& stack = *hub().movingStacks.back();
+        // The fixture's food set has two templates; a higher index takes the last.
+        const int32_t food = std::min(static_cast<int32_t>(row[2]), 1);
+        EXPECT_EQ(stack.name(), "Food" + std::to_string(food) + "(Clone)");
+        const auto* controller = stack.getComponent<stackController>();
+        ASSERT_NE(controller, nullptr);
+        const bool mirrored = row[3] != 0;
+        const float speed = hub().stackSpeed.at(static_cast<size_t>(row[1]));
+        EXPECT_EQ(controller->isCurrentStackDirection, !mirrored);
+        EXPECT_FLOAT_EQ(controller->currentStackSpeed, mirrored ? -speed : speed);
+    }
+    EXPECT_TRUE(hub().isGameLevelCreatFinished);
+    EXPECT_EQ(hub().nextLevelRow(), 0);
+    EXPECT_FLOAT_EQ(hub().spawnInterval(), rows[0][0]);
+    for (int32_t i = 0; i < 600; ++i)
+        hub().stepSpawnTimer(kFrame);
+    EXPECT_EQ(hub().movingStacks.size(), rows.size()) << "no stack after the last row";
 }
 
 TEST_F(LevelFlowTest, FinishingALevelAgainSavesItButCountsItOnce) {
