@@ -1,7 +1,10 @@
-// A battle of 30 sword units a side, built in code and run headless: the cost of one fixed step
-// in the thick of the fight, and a whole fight reported as simulated seconds per wall second.
-// Then the same two measures for 30 units a side of mixed kinds from the real content, loaded
-// into the battle scene, with arrows, spears and stones in flight.
+// Battles of sword units, built in code and run headless: the cost of one fixed step in the
+// thick of the fight at 10, 30 and 100 a side, each beside a bare Bullet world holding the same
+// bodies ("Bare"), and a whole fight reported as simulated seconds per wall second. Then the
+// same measures for units of mixed kinds from the real content, loaded into the battle scene,
+// with arrows, spears and stones in flight.
+
+#include "bare_bullet_mirror.h"
 
 #include <app/platform_modules.h>
 #include <battle/flow/register_battle.h>
@@ -44,7 +47,9 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +58,6 @@
 namespace {
 
 constexpr int32_t kUnitsPerSide = 30;
-constexpr int32_t kColumns = 6;
 constexpr float kStep = 0.02f;
 constexpr float kFightCap = 120; // simulated seconds
 
@@ -135,7 +139,18 @@ void addSwordUnit(Battle& b, bool player, tp::Vec3 position, int32_t index) {
         b.view->opponentList.emplace_back(&unit);
 }
 
-std::unique_ptr<Battle> buildBattle() {
+// Six abreast up to 30 a side, ten for more, so the two armies start apart.
+int32_t columnsFor(int32_t perSide) {
+    return perSide > 30 ? 10 : 6;
+}
+
+// The grid spot of unit i of an army: x across, and its row.
+tp::Vec2 gridSpot(int32_t i, int32_t perSide) {
+    const int32_t columns = columnsFor(perSide);
+    return {-10 + static_cast<float>(i % columns) * 2.5f, static_cast<float>(i / columns) * 2.0f};
+}
+
+std::unique_ptr<Battle> buildBattle(int32_t perSide = kUnitsPerSide) {
     tp::registerPhysics();
     tp::registerUi();
     tp::registerAnimation();
@@ -171,11 +186,10 @@ std::unique_ptr<Battle> buildBattle() {
     b->level->currentLevelView = b->view;
     b->engine->runFrame(kStep);
 
-    for (int32_t i = 0; i < kUnitsPerSide; ++i) {
-        const float x = -10 + static_cast<float>(i % kColumns) * 2.5f;
-        const float row = static_cast<float>(i / kColumns) * 2.0f;
-        addSwordUnit(*b, true, {x, 0, -10 + row}, i);
-        addSwordUnit(*b, false, {x, 0, 16 + row}, kUnitsPerSide + i);
+    for (int32_t i = 0; i < perSide; ++i) {
+        const tp::Vec2 spot = gridSpot(i, perSide);
+        addSwordUnit(*b, true, {spot.x, 0, -10 + spot.y}, i);
+        addSwordUnit(*b, false, {spot.x, 0, 16 + spot.y}, perSide + i);
     }
     b->engine->runFrame(kStep);
     b->level->startFight = true;
@@ -186,26 +200,88 @@ std::unique_ptr<Battle> buildBattle() {
     return b;
 }
 
-void BM_BattleFixedStep(benchmark::State& state) {
-    auto b = buildBattle();
-    // Into the thick of it: the armies meet after a few seconds.
-    for (int32_t i = 0; i < 200 && !battle::TavikGlobalData::isBattleOver; ++i)
-        b->engine->runFrame(kStep);
+// CPU time of this thread: the machines that run these are shared, and wall time waits on others.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Steps a fight frame by frame and, after each frame, a bare Bullet world with the same bodies
+// from the poses the game just reached, so the two are measured interleaved, on the same
+// situations. Reports the step of one side as the benchmark's time and both as counters.
+template <class Fight>
+void stepBesideBare(benchmark::State& state, const std::function<std::unique_ptr<Fight>()>& build,
+                    bool timeBare) {
+    std::unique_ptr<Fight> fight = build();
+    if (!fight) {
+        state.SkipWithError("the battle could not be built");
+        return;
+    }
+    auto mirror = std::make_unique<bench::BareBulletMirror>();
+    double game = 0;
+    double bare = 0;
     for (auto _ : state) {
         if (battle::TavikGlobalData::isBattleOver) {
-            state.PauseTiming();
-            b.reset(); // one engine at a time
-            b = buildBattle();
-            for (int32_t i = 0; i < 200; ++i)
-                b->engine->runFrame(kStep);
-            state.ResumeTiming();
+            fight.reset(); // one engine at a time
+            fight = build();
+            if (!fight) {
+                state.SkipWithError("the battle could not be built again");
+                return;
+            }
+            mirror = std::make_unique<bench::BareBulletMirror>();
         }
-        b->engine->runFrame(kStep);
+        tp::Engine& world = *fight->engine;
+        const double gameStart = threadSeconds();
+        world.runFrame(kStep);
+        const double gameTime = threadSeconds() - gameStart;
+        mirror->copyFrom(world.system<tp::PhysicsSystem>()->bulletWorld());
+        const double bareStart = threadSeconds();
+        mirror->step(kStep);
+        const double bareTime = threadSeconds() - bareStart;
+        game += gameTime;
+        bare += bareTime;
+        state.SetIterationTime(timeBare ? bareTime : gameTime);
     }
-    state.counters["units"] =
-        static_cast<double>(b->players->PlayerArmy().size() + b->players->OpponentArmy().size());
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["game_us"] = game / steps * 1e6;
+    state.counters["bare_us"] = bare / steps * 1e6;
+    state.counters["over_bare"] = bare > 0 ? game / bare : 0;
+    state.counters["bodies"] = mirror->objectCount();
 }
-BENCHMARK(BM_BattleFixedStep)->Unit(benchmark::kMicrosecond);
+
+// A sword fight of the given size, brought into the thick of it: the armies meet after a few
+// seconds.
+std::unique_ptr<Battle> swordFightUnderWay(int32_t perSide) {
+    auto b = buildBattle(perSide);
+    for (int32_t i = 0; i < 200 && !battle::TavikGlobalData::isBattleOver; ++i)
+        b->engine->runFrame(kStep);
+    return b;
+}
+
+void BM_SwordFightStep(benchmark::State& state) {
+    const auto perSide = static_cast<int32_t>(state.range(0));
+    stepBesideBare<Battle>(
+        state, [perSide] { return swordFightUnderWay(perSide); }, false);
+}
+BENCHMARK(BM_SwordFightStep)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_SwordFightStepBare(benchmark::State& state) {
+    const auto perSide = static_cast<int32_t>(state.range(0));
+    stepBesideBare<Battle>(
+        state, [perSide] { return swordFightUnderWay(perSide); }, true);
+}
+BENCHMARK(BM_SwordFightStepBare)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WholeBattle(benchmark::State& state) {
     double simulated = 0;
@@ -259,7 +335,8 @@ tp::GameObject* addContentUnit(tp::Engine& world, std::string_view kind, tp::Gam
     return unit;
 }
 
-std::unique_ptr<ContentBattle> buildContentBattle(tp::ContentLibrary& content) {
+std::unique_ptr<ContentBattle> buildContentBattle(tp::ContentLibrary& content,
+                                                  int32_t perSide = kUnitsPerSide) {
     tp::ProcessStatics::resetAll();
     tp::seedProcessRandom(7);
     auto b = std::make_unique<ContentBattle>();
@@ -287,13 +364,13 @@ std::unique_ptr<ContentBattle> buildContentBattle(tp::ContentLibrary& content) {
 
     tp::GameObject* playerHolder = b->players->mainPlayerHolder.get();
     tp::GameObject* opponentHolder = view->OpponentHolder.get();
-    for (int32_t i = 0; i < kUnitsPerSide; ++i) {
+    for (int32_t i = 0; i < perSide; ++i) {
         const std::string_view kind = kMixedKinds[static_cast<size_t>(i) % kMixedKinds.size()];
-        const float x = -10 + static_cast<float>(i % kColumns) * 2.5f;
-        const float row = static_cast<float>(i / kColumns) * 2.0f;
-        tp::GameObject* mine = addContentUnit(world, kind, playerHolder, {x, 0, -4 - row}, true);
+        const tp::Vec2 spot = gridSpot(i, perSide);
+        tp::GameObject* mine =
+            addContentUnit(world, kind, playerHolder, {spot.x, 0, -4 - spot.y}, true);
         tp::GameObject* theirs =
-            addContentUnit(world, kind, opponentHolder, {x, 0, 14 + row}, false);
+            addContentUnit(world, kind, opponentHolder, {spot.x, 0, 14 + spot.y}, false);
         auto* mineView = mine ? mine->getComponent<battle::TavikCommonView>() : nullptr;
         auto* theirView = theirs ? theirs->getComponent<battle::TavikCommonView>() : nullptr;
         if (!mineView || !theirView)
@@ -361,36 +438,41 @@ void warmUp(tp::Engine& world) {
         world.runFrame(kStep);
 }
 
-void BM_MixedContentBattleFixedStep(benchmark::State& state) {
+// A mixed fight of the given size from the real content, with shots in flight.
+std::unique_ptr<ContentBattle> mixedFightUnderWay(tp::ContentLibrary& content, int32_t perSide) {
+    auto b = buildContentBattle(content, perSide);
+    if (b)
+        warmUp(*b->engine);
+    return b;
+}
+
+void mixedFightStep(benchmark::State& state, bool timeBare) {
     registerContentBattle();
     tp::ContentLibrary content(TWINPLAY_CONTENT_DIR);
-    auto b = buildContentBattle(content);
-    if (!b) {
-        state.SkipWithError("the battle scene has no hub, level or unit templates");
-        return;
-    }
-    warmUp(*b->engine);
-    const int32_t flying = projectilesInFlight(*b->engine);
-    const auto units =
-        static_cast<double>(b->players->PlayerArmy().size() + b->players->OpponentArmy().size());
-    for (auto _ : state) {
-        if (battle::TavikGlobalData::isBattleOver) {
-            state.PauseTiming();
-            b.reset();
-            b = buildContentBattle(content);
-            if (!b) {
-                state.SkipWithError("the battle scene could not be built again");
-                return;
-            }
-            warmUp(*b->engine);
-            state.ResumeTiming();
-        }
-        b->engine->runFrame(kStep);
-    }
-    state.counters["units"] = units;
-    state.counters["projectiles"] = flying;
+    const auto perSide = static_cast<int32_t>(state.range(0));
+    stepBesideBare<ContentBattle>(
+        state, [&] { return mixedFightUnderWay(content, perSide); }, timeBare);
 }
-BENCHMARK(BM_MixedContentBattleFixedStep)->Unit(benchmark::kMicrosecond);
+
+void BM_MixedContentFightStep(benchmark::State& state) {
+    mixedFightStep(state, false);
+}
+BENCHMARK(BM_MixedContentFightStep)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_MixedContentFightStepBare(benchmark::State& state) {
+    mixedFightStep(state, true);
+}
+BENCHMARK(BM_MixedContentFightStepBare)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_MixedContentWholeBattle(benchmark::State& state) {
     registerContentBattle();

@@ -105,14 +105,28 @@ Vec3 Camera::viewToWorldPoint(Vec3 view) const {
     return t.position() + t.rotation() * view;
 }
 
-Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    const Vec3 view = worldToViewPoint(world);
-    Vec2 extent = halfExtent();
-    if (projection == Projection::Perspective)
+Vec3 ScreenProjection::worldToScreenPoint(Vec3 world) const {
+    const Vec3 view = inverseRotation * (world - position);
+    Vec2 extent = halfExtent;
+    if (perspective)
         extent *= view.z;
     // A point in the camera's plane has no perspective image; put it at the centre.
     const Vec2 ndc = extent.x != 0 && extent.y != 0 ? Vec2(view.x, view.y) / extent : Vec2(0, 0);
-    return {(ndc.x * 0.5f + 0.5f) * screenWidth(), (ndc.y * 0.5f + 0.5f) * screenHeight(), view.z};
+    return {(ndc.x * 0.5f + 0.5f) * screen.x, (ndc.y * 0.5f + 0.5f) * screen.y, view.z};
+}
+
+ScreenProjection Camera::screenProjection() const {
+    // Scale is not part of a view.
+    const Transform& t = transform();
+    return {glm::inverse(t.rotation()),
+            t.position(),
+            halfExtent(),
+            projection == Projection::Perspective,
+            {screenWidth(), screenHeight()}};
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    return screenProjection().worldToScreenPoint(world);
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {

@@ -23,6 +23,19 @@ struct Ray {
 
 enum class Projection : int32_t { Perspective, Orthographic };
 
+// A camera's placement, lens and screen as they were when taken: many points projected with
+// one walk of the transform chain (a world-space canvas projects four corners per element).
+struct ScreenProjection {
+    Quat inverseRotation{1, 0, 0, 0};
+    Vec3 position{0, 0, 0};
+    Vec2 halfExtent{1, 1}; // at depth 1 when perspective
+    bool perspective = true;
+    Vec2 screen{1080, 1920};
+
+    // Pixels, with z the view depth (negative behind the camera).
+    Vec3 worldToScreenPoint(Vec3 world) const;
+};
+
 class Camera : public Component, public ScreenLocator {
 public:
     Projection projection = Projection::Perspective;
@@ -49,6 +62,7 @@ public:
 
     // Pixels, with z the view depth (negative behind the camera).
     Vec3 worldToScreenPoint(Vec3 world) const;
+    ScreenProjection screenProjection() const;
     // The world point seen at a pixel at view depth z.
     Vec3 screenToWorldPoint(Vec3 screenWithDepth) const;
     // From the near plane through the pixel.

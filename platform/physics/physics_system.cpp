@@ -205,6 +205,10 @@ void PhysicsSystem::setGravity(Vec3 gravity) {
             slot->body->setGravity(toBt(gravity));
 }
 
+const btDiscreteDynamicsWorld& PhysicsSystem::bulletWorld() const {
+    return *world_->world;
+}
+
 size_t PhysicsSystem::colliderCount() const {
     return world_->colliders.size();
 }

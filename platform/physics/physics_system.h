@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class btDiscreteDynamicsWorld;
+
 namespace tp {
 
 class Collider;
@@ -56,6 +58,9 @@ public:
 
     size_t colliderCount() const;
     size_t bodyCount() const;
+    // Bullet's own world, for a benchmark that steps a bare copy beside it; game code goes
+    // through the components.
+    const btDiscreteDynamicsWorld& bulletWorld() const;
 
     // --- used by Collider and Rigidbody
     void add(Collider& collider);

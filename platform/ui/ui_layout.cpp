@@ -79,6 +79,7 @@ void UiLayoutSystem::layoutCanvas(Canvas& canvas) {
     context.canvas = &canvas;
     context.overlay = canvas.renderMode != RenderMode::WorldSpace;
     context.sortingOrder = canvas.sortingOrder;
+    ScreenProjection projection; // taken once: no camera moves while the canvases are laid out
     if (context.overlay) {
         const float scale = canvas.scaleFor(screen_);
         const Vec2 size = screen_ / scale;
@@ -93,9 +94,11 @@ void UiLayoutSystem::layoutCanvas(Canvas& canvas) {
             t.setLocalScale({scale, scale, scale});
         rect->place({-size * 0.5f, size * 0.5f}, screen_ * 0.5f);
     } else {
-        context.camera = canvas.camera();
-        if (!context.camera)
+        const Camera* camera = canvas.camera();
+        if (!camera)
             return;
+        projection = camera->screenProjection();
+        context.projection = &projection;
         rect->placeFixed(
             {-rect->sizeDelta * rect->pivot, rect->sizeDelta * (Vec2(1, 1) - rect->pivot)});
     }
@@ -122,8 +125,8 @@ Rect UiLayoutSystem::toScreen(const RectTransform& rect, const Context& context)
     Rect out{{1e30f, 1e30f}, {-1e30f, -1e30f}};
     for (const Vec2& c : corners) {
         Vec3 p = Vec3(m * Vec4(c.x, c.y, 0, 1));
-        if (context.camera)
-            p = context.camera->worldToScreenPoint(p);
+        if (context.projection)
+            p = context.projection->worldToScreenPoint(p);
         out.min = glm::min(out.min, Vec2(p.x, p.y));
         out.max = glm::max(out.max, Vec2(p.x, p.y));
     }

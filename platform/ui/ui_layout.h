@@ -45,7 +45,7 @@ public:
 private:
     struct Context {
         const Canvas* canvas = nullptr;
-        const Camera* camera = nullptr; // world-space canvases only
+        const ScreenProjection* projection = nullptr; // world-space canvases only
         bool overlay = true;
         int32_t sortingOrder = 0;
         float alpha = 1;
