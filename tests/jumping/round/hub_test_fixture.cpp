@@ -20,6 +20,23 @@ std::string foodTemplate(const std::string& name, float height) {
                          "components": [{"type": "MeshCollider", "mesh": "box"}]}]})";
 }
 
+// The daily reward window as the hub reads it: nine days, each a biscuit and a light.
+const std::string dailyRewardFields =
+    R"("dailyRewardUI": "/UI/Daily", "dailyRewardBtn": "/UI/DailyButton", )";
+
+std::string dailyRewardObjects() {
+    std::string days;
+    for (int32_t i = 0; i < 9; ++i) {
+        const std::string name = i == 0 ? "day" : "day (" + std::to_string(i) + ")";
+        days += std::string(i ? "," : "") + R"({"name": ")" + name +
+                R"(", "children": [{"name": "Biscuit", "components": [{"type": "Image"}]},
+                                   {"name": "light"}]})";
+    }
+    return R"(, {"name": "Daily", "active": false, "children": [{"name": "rewardsGrp",
+                 "children": [)" +
+           days + R"(]}]}, {"name": "DailyButton"})";
+}
+
 } // namespace
 
 void HubTest::load(const HubContent& content) {
@@ -48,14 +65,16 @@ void HubTest::load(const HubContent& content) {
                             {"foodPrefab": ["Food0", "Food1"]}],
          "bearConstruct": [{"characterPrefab": "Bear", "characterPrefsKeyStr": "bearA"},
                            {"characterPrefab": "Bear", "characterPrefsKeyStr": "bearB"}],
-         )" + content.hubFields +
+         )" + (content.dailyRewardWindow ? dailyRewardFields : "") +
+                      content.hubFields +
                       R"(}]},
       {"name": "Pivot", "transform": {"position": [0, 0, -5]}},
       {"name": "Ground", "transform": {"position": [0, -1, 0]}},
       {"name": "CameraRig", "children": [{"name": "Main Camera", "tag": "MainCamera",
                                           "transform": {"position": [0, 1, -6]}}]},
       {"name": "UI", "children": [{"name": "Start"}, {"name": "Quit", "active": false},
-                                  {"name": "Score", "active": false}]})" +
+                                  {"name": "Score", "active": false})" +
+                      (content.dailyRewardWindow ? dailyRewardObjects() : "") + "]}" +
                       content.extraObjects);
     for (const auto& [key, value] : content.storedInts)
         prefs.setInt(key, value);

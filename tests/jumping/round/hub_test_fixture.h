@@ -31,6 +31,9 @@ struct HubContent {
     std::string extraObjects;
     // Stored values applied before the scene loads.
     std::vector<std::pair<std::string, int32_t>> storedInts;
+    // The daily reward window and its button under /UI, which a fresh day opens at load; off
+    // for content that brings its own.
+    bool dailyRewardWindow = true;
 };
 
 // A small jumping scene: hub, pivot, camera rig, two food templates and a bear, loaded into an

@@ -13,6 +13,7 @@ namespace jumping::test {
 // reduced to the objects the hub reads.
 inline HubContent roundEndContent() {
     HubContent content;
+    content.dailyRewardWindow = false; // its own, under /W
     content.hubFields += R"(, "AgainUI": "/W/AgainUI", "gameOverStaticsUI": "/W/Stats",
         "bonusSurpriseInfroWindow": "/W/Bonus", "bonusEndSurpriseInfroWindow": "/W/End",
         "UIBg": "/W/UIBg", "indicatorGroup": "/W/Indicators", "UICanvas": "/W",
