@@ -167,12 +167,7 @@ void MeleeWeaponHandler::LooseWeapon() {
     if (weaponLost_)
         return;
     weaponLost_ = true;
-    if (weaponCollider) {
-        weaponCollider->gameObject().setParent(nullptr);
-        weaponCollider->setEnabled(true);
-    }
-    if (weaponBody)
-        weaponBody->isKinematic = false;
+    dropWeapon(weaponCollider, weaponBody);
     looseExtra();
 }
 

@@ -155,12 +155,7 @@ void RangedWeaponHandler::LooseWeapon() {
     if (weaponLost_ || !profile().dropsWeapon)
         return;
     weaponLost_ = true;
-    if (weaponCollider) {
-        weaponCollider->gameObject().setParent(nullptr);
-        weaponCollider->setEnabled(true);
-    }
-    if (weaponBody)
-        weaponBody->isKinematic = false;
+    dropWeapon(weaponCollider, weaponBody);
 }
 
 // ---- bow

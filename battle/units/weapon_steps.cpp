@@ -6,6 +6,8 @@
 #include <platform/core/log.h>
 #include <platform/maths/rotation.h>
 #include <platform/maths/vector_math.h>
+#include <platform/physics/collider.h>
+#include <platform/physics/rigidbody.h>
 
 #include <glm/geometric.hpp>
 
@@ -40,6 +42,15 @@ tp::GameObject* copyRegistryParticle(tp::Engine& engine,
         return nullptr;
     }
     return engine.instantiate(ref, parent);
+}
+
+void dropWeapon(const tp::Handle<tp::Collider>& collider, const tp::Handle<tp::Rigidbody>& body) {
+    if (collider) {
+        collider->gameObject().setParent(nullptr);
+        collider->setEnabled(true);
+    }
+    if (body)
+        body->isKinematic = false;
 }
 
 void faceHeading(tp::Transform& unit, tp::Vec3 direction) {

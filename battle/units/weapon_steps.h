@@ -7,9 +7,11 @@
 #include <platform/maths/types.h>
 
 namespace tp {
+class Collider;
 class Component;
 class Engine;
 class GameObject;
+class Rigidbody;
 class Transform;
 } // namespace tp
 
@@ -33,6 +35,10 @@ TavikCommonView* weaponOwner(const tp::Handle<TavikAttackHandler>& loop);
 // without a hub is logged for `weapon`.
 void bindWeapon(const tp::Component& weapon, tp::Handle<TavikAttackHandler>& slot,
                 TavikAttackHandler& loop, AttackType kind);
+
+// A lost weapon falls on its own: its collider leaves the unit and collides, its body (either may
+// be missing) drops under gravity.
+void dropWeapon(const tp::Handle<tp::Collider>& collider, const tp::Handle<tp::Rigidbody>& body);
 
 // Turns `unit` to the heading of `direction`, keeping its own pitch and roll; a zero direction
 // leaves it as it is.
