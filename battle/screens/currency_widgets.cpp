@@ -1,5 +1,5 @@
 #include <battle/screens/currency_widgets.h>
-#include <battle/screens/ui.h>
+#include <battle/screens/page_navigator.h>
 #include <framework/services/store_manager.h>
 #include <platform/animation/animator.h>
 #include <platform/text/number_text.h>

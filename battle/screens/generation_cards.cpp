@@ -1,5 +1,5 @@
 #include <battle/screens/generation_cards.h>
-#include <battle/screens/ui.h>
+#include <battle/screens/page_navigator.h>
 #include <platform/core/engine.h>
 #include <platform/core/log.h>
 #include <platform/prefs/preference_store.h>

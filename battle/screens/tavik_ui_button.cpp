@@ -3,11 +3,11 @@
 #include <battle/flow/tavik_game_controller.h>
 #include <battle/flow/tavik_global_data.h>
 #include <battle/flow/tavik_player_controller.h>
+#include <battle/screens/page_navigator.h>
 #include <battle/screens/tavik_ui_button.h>
 #include <battle/screens/tavik_ui_game_over.h>
 #include <battle/screens/tavik_ui_menu.h>
 #include <battle/screens/tavik_unit_info.h>
-#include <battle/screens/ui.h>
 #include <framework/services/incentive_pop_up.h>
 #include <framework/services/incentive_service.h>
 #include <framework/services/navigation.h>

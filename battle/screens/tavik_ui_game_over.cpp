@@ -2,8 +2,8 @@
 #include <battle/flow/tavik_controller.h>
 #include <battle/flow/tavik_global_data.h>
 #include <battle/flow/tavik_level_controller.h>
+#include <battle/screens/page_navigator.h>
 #include <battle/screens/tavik_ui_game_over.h>
-#include <battle/screens/ui.h>
 #include <framework/services/store_manager.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>

@@ -7,9 +7,9 @@
 #include <battle/flow/tavik_level_controller.h>
 #include <battle/flow/tavik_level_view.h>
 #include <battle/flow/tavik_player_controller.h>
+#include <battle/screens/page_navigator.h>
 #include <battle/screens/tavik_ui_menu.h>
 #include <battle/screens/tavik_unit_info.h>
-#include <battle/screens/ui.h>
 #include <battle/units/tavik_common_view.h>
 #include <framework/services/store_value_text.h>
 #include <platform/animation/animator.h>

@@ -1,9 +1,9 @@
 #include <battle/flow/battle_screens.h>
 #include <battle/flow/tavik_controller.h>
 #include <battle/flow/tavik_level_controller.h>
+#include <battle/screens/page_navigator.h>
 #include <battle/screens/result_payout.h>
 #include <battle/screens/tavik_ui_spinner.h>
-#include <battle/screens/ui.h>
 #include <framework/services/ads.h>
 #include <framework/services/store_manager.h>
 #include <platform/animation/animator.h>

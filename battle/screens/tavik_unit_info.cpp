@@ -3,9 +3,9 @@
 #include <battle/flow/tavik_level_controller.h>
 #include <battle/flow/tavik_marge_controller.h>
 #include <battle/flow/tavik_player_controller.h>
+#include <battle/screens/page_navigator.h>
 #include <battle/screens/shop_texts.h>
 #include <battle/screens/tavik_unit_info.h>
-#include <battle/screens/ui.h>
 #include <framework/services/ads.h>
 #include <framework/services/store_manager.h>
 #include <platform/core/engine.h>

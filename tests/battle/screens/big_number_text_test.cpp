@@ -1,4 +1,4 @@
-#include <battle/screens/ui.h>
+#include <battle/screens/page_navigator.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <battle/screens/ui.h>
+#include <battle/screens/page_navigator.h>
 #include <platform/content/content_library.h>
 #include <platform/core/engine.h>
 #include <platform/core/type_decl.h>

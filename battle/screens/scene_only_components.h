@@ -1,6 +1,6 @@
 #pragma once
 
-// Scene components that no code calls: present so that scenes carrying them load and behave.
+// Components only scenes carry, no code calls them: kept so that those scenes load and behave.
 
 #include <platform/core/component.h>
 #include <platform/core/game_object.h>

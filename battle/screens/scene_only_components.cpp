@@ -1,4 +1,6 @@
-#include <battle/screens/leftover_widgets.h>
+// The components only scenes carry, kept so that the scenes carrying them load and behave.
+
+#include <battle/screens/scene_only_components.h>
 #include <platform/camera/camera.h>
 #include <platform/core/engine.h>
 #include <platform/text/display_format.h>

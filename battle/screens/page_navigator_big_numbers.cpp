@@ -1,4 +1,6 @@
-#include <battle/screens/ui.h>
+// Coin amounts as the navigator writes them: grouped below a thousand, then K, M, B, T, aa, ab...
+
+#include <battle/screens/page_navigator.h>
 #include <platform/text/display_format.h>
 #include <platform/text/number_text.h>
 
