@@ -28,10 +28,11 @@ Camera::~Camera() {
 namespace {
 
 // The lookup walks the whole tree and every world-space canvas asks for it every frame, so the
-// answer is kept until a frame passes, a camera is switched on or off, or a tag changes.
+// answer is kept until a camera is switched on or off, a tag changes or the trees change (an
+// object switched on or off, moved to another parent or among its siblings).
 struct MainCameraCache {
     const Engine* engine = nullptr;
-    uint64_t frame = 0;
+    uint64_t hierarchyChanges = 0;
     uint64_t tagChanges = 0;
     uint64_t cameraChanges = 0;
     Handle<Camera> camera;
@@ -64,15 +65,20 @@ Camera* Camera::main() {
     if (!engine)
         return nullptr;
     MainCameraCache& cache = mainCameraCache();
-    const uint64_t frame = engine->time().frameCount;
-    const bool fresh = cache.valid && cache.engine == engine && cache.frame == frame &&
+    const bool fresh = cache.valid && cache.engine == engine &&
+                       cache.hierarchyChanges == GameObject::hierarchyChanges() &&
                        cache.tagChanges == GameObject::tagChanges() &&
                        cache.cameraChanges == cameraChanges();
     // A destroyed camera is absent at once, before its onDisable at the end of the frame.
     if (fresh && (!cache.found || cache.camera))
         return cache.camera.get();
     Camera* camera = findMainCamera(*engine);
-    cache = {engine, frame, GameObject::tagChanges(), cameraChanges(), camera, camera != nullptr,
+    cache = {engine,
+             GameObject::hierarchyChanges(),
+             GameObject::tagChanges(),
+             cameraChanges(),
+             camera,
+             camera != nullptr,
              true};
     return camera;
 }

@@ -188,6 +188,7 @@ void Engine::markDead(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
+    GameObject::noteHierarchyChange();
     if (GameObject* parent = object.parent_) {
         auto& siblings = parent->children_;
         auto it = std::find_if(siblings.begin(), siblings.end(),
@@ -211,12 +212,14 @@ void Engine::reparent(GameObject& object, GameObject* newParent) {
 }
 
 void Engine::adoptRoot(std::unique_ptr<GameObject> root, size_t index) {
+    GameObject::noteHierarchyChange();
     root->parent_ = nullptr;
     index = std::min(index, roots_.size());
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(root));
 }
 
 std::unique_ptr<GameObject> Engine::releaseRoot(GameObject& root) {
+    GameObject::noteHierarchyChange();
     auto it =
         std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
     if (it == roots_.end())

@@ -24,10 +24,14 @@ void GameObject::setLayer(int32_t layer) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_)
-            return false;
-    return true;
+    if (activeKnownAt_ == hierarchyChanges_)
+        return activeInHierarchy_;
+    bool active = true;
+    for (const GameObject* o = this; o && active; o = o->parent_)
+        active = o->activeSelf_;
+    activeInHierarchy_ = active;
+    activeKnownAt_ = hierarchyChanges_;
+    return active;
 }
 
 void GameObject::setActive(bool active) {
@@ -35,6 +39,7 @@ void GameObject::setActive(bool active) {
         return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    noteHierarchyChange();
     if (engine_ && isAlive())
         engine_->activationChanged(*this, wasActive);
 }
@@ -62,6 +67,7 @@ size_t GameObject::siblingIndex() const {
 void GameObject::setSiblingIndex(size_t index) {
     if (!parent_)
         return;
+    noteHierarchyChange();
     auto& siblings = parent_->children_;
     const size_t from = siblingIndex();
     auto owned = std::move(siblings[from]);
@@ -106,6 +112,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
 }
 
 GameObject& GameObject::appendChild(std::unique_ptr<GameObject> child) {
+    noteHierarchyChange();
     child->parent_ = this;
     children_.push_back(std::move(child));
     return *children_.back();

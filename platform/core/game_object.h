@@ -31,6 +31,10 @@ public:
     }
     // Counts every tag change of the process, so a lookup by tag may be cached until the next.
     static uint64_t tagChanges() { return tagChanges_; }
+    // Counts every change of the process's trees (an active flag, a parent, an order of
+    // children), so what is worked out from them may be kept until the next.
+    static uint64_t hierarchyChanges() { return hierarchyChanges_; }
+    static void noteHierarchyChange() { ++hierarchyChanges_; }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int32_t layer() const { return layer_; }
     void setLayer(int32_t layer);
@@ -97,6 +101,10 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     static inline uint64_t tagChanges_ = 0;
+    static inline uint64_t hierarchyChanges_ = 1;
+    // activeInHierarchy walks every parent and runs for each component of each frame phase.
+    mutable uint64_t activeKnownAt_ = 0; // the hierarchyChanges() it was worked out at
+    mutable bool activeInHierarchy_ = false;
     int32_t layer_ = 0;
     bool activeSelf_ = true;
     bool keptAcrossLoads_ = false;
