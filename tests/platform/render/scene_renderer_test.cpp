@@ -418,6 +418,22 @@ TEST_F(SceneRendererTest, AnimatorStatesMoveTheDrawnModelNotTheTransform) {
     EXPECT_EQ(pillar.transform().rotation(), Quat(1, 0, 0, 0));
 }
 
+TEST_F(SceneRendererTest, AScreenshotAfterTheWindowIsShownHoldsTheFrameJustDrawn) {
+    // Shown in a window, each frame is copied there and swapped before a screenshot reads it;
+    // the read must still wait for the frame's own drawing, whatever the machine's load.
+    renderer->setGameArea(PixelRect{0, 0, kWidth, kHeight});
+    Camera& camera = addCamera({0, 0, -5}, {0, 0, 0});
+    addLight({40, 30, 0});
+    for (int32_t i = 0; i < 40; ++i) {
+        const bool red = i % 2 == 0;
+        camera.backgroundColor = red ? kRed : Color{0, 1, 0, 1};
+        engine().runFrame(1.0f / 60);
+        gl.context().swap();
+        const Rgb shown = pixelAt(renderer->lastFrame(), {kWidth / 2, kHeight / 2});
+        ASSERT_TRUE(red ? isRed(shown) : isGreen(shown)) << "frame " << i << ": " << shown;
+    }
+}
+
 class RecordingPainter final : public CanvasPainter {
 public:
     void paintWorldSpace(const Mat4& viewProjection) override {
