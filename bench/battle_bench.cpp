@@ -2,9 +2,11 @@
 // thick of the fight at 10, 30 and 100 a side, each beside a bare Bullet world holding the same
 // bodies ("Bare"), and a whole fight reported as simulated seconds per wall second. Then the
 // same measures for units of mixed kinds from the real content, loaded into the battle scene,
-// with arrows, spears and stones in flight.
+// with arrows, spears and stones in flight. Last, whole levels played headless (the first and a
+// late one) and frames of the menu, still and with a text changing.
 
 #include "bare_bullet_mirror.h"
+#include "menu_frames.h"
 
 #include <app/platform_modules.h>
 #include <battle/flow/register_battle.h>
@@ -499,5 +501,102 @@ void BM_MixedContentWholeBattle(benchmark::State& state) {
     state.counters["survivors"] = static_cast<double>(survivors);
 }
 BENCHMARK(BM_MixedContentWholeBattle)->Unit(benchmark::kMillisecond);
+
+// A level of the real content played headless as the application plays it (frames of 1/60 s):
+// a stored board of three strong units, Play, then frames until the fight is over and the result
+// page is up. Reports simulated seconds per wall second, level 1 and a late level.
+constexpr float kHeadlessFrame = 1.0f / 60;
+constexpr float kLevelCap = 60;   // simulated seconds
+constexpr float kResultDelay = 3; // the result page follows the last death by 2.5 s
+
+std::unique_ptr<ContentBattle> buildStoredLevel(tp::ContentLibrary& content, int32_t level) {
+    tp::ProcessStatics::resetAll();
+    tp::seedProcessRandom(7);
+    auto b = std::make_unique<ContentBattle>();
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_TUTORIAL_KEY, 6);
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_KEY, level - 1);
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_NO_KEY, level);
+    b->prefs.setInt(battle::TavikPlayerController::kStartMarkerKey, 1);
+    const std::array<std::pair<std::string_view, std::string_view>, 3> board = {
+        {{"Quad (11)", "sword"}, {"Quad (12)", "sword"}, {"Quad (13)", "archar"}}};
+    for (const auto& [quad, kind] : board) {
+        b->prefs.setString("id_" + std::string(quad), std::string(kind));
+        b->prefs.setInt("gen_" + std::string(quad), 4);
+    }
+    b->engine = std::make_unique<tp::Engine>(b->prefs, &content);
+    tp::Engine& world = *b->engine;
+    tp::installPlatformModules(world, nullptr);
+    world.loadSceneNow(kBattleScene);
+    for (int32_t i = 0; i < 3; ++i)
+        world.runFrame(kHeadlessFrame);
+    battle::TavikController* hub = battle::TavikController::get();
+    auto* game = hub ? hub->gameObject().getComponent<battle::TavikGameController>() : nullptr;
+    if (!game || !hub->playerController)
+        return nullptr;
+    b->players = hub->playerController.get();
+    game->DoPlay();
+    return b;
+}
+
+void BM_BattleLevelHeadless(benchmark::State& state) {
+    registerContentBattle();
+    tp::ContentLibrary content(TWINPLAY_CONTENT_DIR);
+    const auto level = static_cast<int32_t>(state.range(0));
+    double simulated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto b = buildStoredLevel(content, level);
+        if (!b) {
+            state.SkipWithError("the battle scene has no hub or game controller");
+            return;
+        }
+        state.ResumeTiming();
+        float t = 0;
+        float sinceOver = 0;
+        while (t < kLevelCap && sinceOver < kResultDelay) {
+            b->engine->runFrame(kHeadlessFrame);
+            t += kHeadlessFrame;
+            if (battle::TavikGlobalData::isBattleOver)
+                sinceOver += kHeadlessFrame;
+        }
+        simulated += t;
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s_per_s"] =
+        benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BattleLevelHeadless)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The battle's menu on the real content, a frame at a time: with nothing changing, and with
+// one text of the menu given a new value each frame.
+void menuFrames(benchmark::State& state, bool changeText) {
+    registerContentBattle();
+    tp::ContentLibrary content(TWINPLAY_CONTENT_DIR);
+    auto b = std::make_unique<ContentBattle>();
+    tp::ProcessStatics::resetAll();
+    b->prefs.setInt(battle::TavikLevelController::LEVEL_TUTORIAL_KEY, 6);
+    b->engine = std::make_unique<tp::Engine>(b->prefs, &content);
+    tp::Engine& world = *b->engine;
+    tp::installPlatformModules(world, nullptr);
+    world.loadSceneNow(kBattleScene);
+    for (int32_t i = 0; i < 30; ++i)
+        world.runFrame(kHeadlessFrame);
+    tp::Text* changing = nullptr;
+    if (tp::GameObject* menu = world.find("Canvas"))
+        changing = menu->getComponentInChildren<tp::Text>();
+    bench::runMenuFrames(state, world, changing, changeText);
+}
+
+void BM_BattleMenuFrame(benchmark::State& state) {
+    menuFrames(state, false);
+}
+BENCHMARK(BM_BattleMenuFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleMenuFrameTextChanging(benchmark::State& state) {
+    menuFrames(state, true);
+}
+BENCHMARK(BM_BattleMenuFrameTextChanging)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,8 @@
 // A scripted jumping round headless on the real content: Play, four taps timed to land, then
-// frames until the next stack ends the round. Reports frames per wall second.
+// frames until the next stack ends the round. Reports frames and simulated seconds per wall
+// second. Then a frame of the menu, still and with a text changing.
+
+#include "menu_frames.h"
 
 #include <app/platform_modules.h>
 #include <jumping/round/game_controller.h>
@@ -10,10 +13,12 @@
 #include <platform/core/engine.h>
 #include <platform/maths/random.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/ui/graphic.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -65,8 +70,44 @@ void BM_ScriptedJumpingRound(benchmark::State& state) {
         state.SkipWithError("the scripted taps landed nothing: the round's timing has changed");
     state.counters["frames_per_s"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["simulated_s_per_s"] = benchmark::Counter(
+        static_cast<double>(frames) * static_cast<double>(kFrame), benchmark::Counter::kIsRate);
     state.counters["score"] = score;
 }
 BENCHMARK(BM_ScriptedJumpingRound)->Unit(benchmark::kMillisecond);
+
+// The jumping menu on the real content, a frame at a time: with nothing changing, and with one
+// text of the menu given a new value each frame.
+void menuFrames(benchmark::State& state, bool changeText) {
+    tp::registerPlatformModules();
+    jumping::registerJumpingServices();
+    jumping::registerJumpingShops();
+    tp::ContentLibrary content(TWINPLAY_CONTENT_DIR);
+    tp::seedProcessRandom(7);
+    auto prefs = tp::PreferenceStore::inMemory();
+    prefs.setInt("QisFirstTourialFinished", 1);
+    prefs.setInt("TumboingFreshDayOpenReward", 1);
+    tp::Engine engine(prefs, &content);
+    tp::installPlatformModules(engine, nullptr);
+    engine.input().setScreenSize(1080, 1920);
+    engine.loadSceneNow(1);
+    for (int32_t i = 0; i < 30; ++i)
+        engine.runFrame(kFrame);
+    tp::Text* changing = nullptr;
+    for (tp::GameObject* root : engine.roots())
+        if (!changing)
+            changing = root->getComponentInChildren<tp::Text>();
+    bench::runMenuFrames(state, engine, changing, changeText);
+}
+
+void BM_JumpingMenuFrame(benchmark::State& state) {
+    menuFrames(state, false);
+}
+BENCHMARK(BM_JumpingMenuFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_JumpingMenuFrameTextChanging(benchmark::State& state) {
+    menuFrames(state, true);
+}
+BENCHMARK(BM_JumpingMenuFrameTextChanging)->Unit(benchmark::kMicrosecond);
 
 } // namespace
