@@ -57,22 +57,21 @@ void collectStretchedBorders(const Json& object, const std::string& path,
         collectStretchedBorders(child, here, found);
 }
 
-// The screens of the rounds and the battle pages; the jumping level screens and shops have
-// their own generator and look.
 TEST(ShippedContent, BorderedSpritesAreNineSlicedOnTheGamesScreens) {
     struct Case {
         const char* file;
         std::vector<std::string> screens; // paths below which to look; none: the whole file
     };
     const std::vector<Case> cases = {
-        {"scenes/jumping.json",
-         {"/UICanvas/TourialUI", "/UICanvas/BonusSurpriseWindow", "/UICanvas/AgainUI",
-          "/UICanvas/BonusEndSurpriseWindow", "/UICanvas/GameOverStaticsUI",
-          "/UICanvas/DailyRewardUI", "/UICanvas/QuitUI", "/UICanvas/StartUI/PlayButton"}},
+        {"scenes/jumping.json", {}},
+        {"templates/JumpCharacterShop.json", {}},
+        {"templates/JumpUnlockCard.json", {}},
+        {"templates/JumpAccessoryShop.json", {}},
         {"scenes/battle.json", {}},
         {"templates/BattleUiCanvas.json", {}},
         {"templates/BattleUiResultPage.json", {}},
         {"templates/BattleUiGameplayPage.json", {}},
+        {"templates/BattleUiPurchasePage.json", {}},
     };
     for (const Case& c : cases) {
         const Json content = readContent(c.file);
