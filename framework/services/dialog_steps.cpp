@@ -73,6 +73,35 @@ tp::Sequence zoom(const tp::Component& owner, const tp::Handle<tp::GameObject>& 
     return Actions::ZoomTo(*object, scale, seconds);
 }
 
+tp::Sequence zoomOpen(tp::Component& owner, const tp::Handle<tp::GameObject>* box,
+                      std::string_view field, tp::Vec3 rest) {
+    co_await zoom(owner, *box, field, kOvershoot, kStepSeconds);
+    owner.startSequence(zoom(owner, *box, field, rest, kStepSeconds));
+}
+
+tp::Sequence zoomShut(tp::Component& owner, const tp::Handle<tp::Canvas>* canvas,
+                      const tp::Handle<tp::Image>* panel, const tp::Handle<tp::GameObject>* box,
+                      std::string_view field) {
+    owner.startSequence(fadePanel(owner, *panel, 0, kStepSeconds));
+    co_await zoom(owner, *box, field, kOvershoot, kStepSeconds);
+    co_await zoom(owner, *box, field, kShut, kStepSeconds);
+    setCanvasActive(owner, *canvas, false);
+}
+
+void showAtOnce(const tp::Component& owner, const tp::Handle<tp::Canvas>& canvas,
+                const tp::Handle<tp::Image>& panel, const tp::Handle<tp::GameObject>& box,
+                std::string_view field, tp::Vec3 rest) {
+    setCanvasActive(owner, canvas, true);
+    setOpacity(owner, panel, kPanelOpacity);
+    setScale(owner, box, field, rest);
+}
+
+void startPanelFade(tp::Component& owner, const tp::Handle<tp::Image>& panel, float target) {
+    if (target == 1)
+        setOpacity(owner, panel, 0);
+    owner.startSequence(fadePanel(owner, panel, target, kStepSeconds));
+}
+
 void playSound(tp::Handle<tp::AudioSource> SoundManager::*source) {
     if (SoundManager* sounds = SoundManager::Instance.get())
         sounds->PlaySound(sounds->*source, 0, 0, 1, 1);

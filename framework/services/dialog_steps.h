@@ -41,6 +41,26 @@ tp::Sequence fadePanel(const tp::Component& owner, const tp::Handle<tp::Image>& 
 tp::Sequence zoom(const tp::Component& owner, const tp::Handle<tp::GameObject>& object,
                   std::string_view field, tp::Vec3 scale, float seconds);
 
+// The zooming dialogs' steps: each takes the owner's own fields, read when the step runs.
+inline constexpr float kStepSeconds = 0.2f;
+inline constexpr float kPanelOpacity = 0.7f;
+inline constexpr tp::Vec3 kShut{0, 0, 0};
+inline constexpr tp::Vec3 kOvershoot{1.1f, 1.1f, 0};
+
+// The box zooms past its size, then on its own (started on owner) to rest.
+tp::Sequence zoomOpen(tp::Component& owner, const tp::Handle<tp::GameObject>* box,
+                      std::string_view field, tp::Vec3 rest);
+// The panel fades out while the box zooms past its size and shut; then the canvas goes off.
+tp::Sequence zoomShut(tp::Component& owner, const tp::Handle<tp::Canvas>* canvas,
+                      const tp::Handle<tp::Image>* panel, const tp::Handle<tp::GameObject>* box,
+                      std::string_view field);
+// Shown at once: the canvas on, the panel at its opacity, the box at rest.
+void showAtOnce(const tp::Component& owner, const tp::Handle<tp::Canvas>& canvas,
+                const tp::Handle<tp::Image>& panel, const tp::Handle<tp::GameObject>& box,
+                std::string_view field, tp::Vec3 rest);
+// The panel fades to target, from clear when the target is opaque.
+void startPanelFade(tp::Component& owner, const tp::Handle<tp::Image>& panel, float target);
+
 // A one-shot of one of the sound service's sources, when there is a service.
 void playSound(tp::Handle<tp::AudioSource> SoundManager::*source);
 

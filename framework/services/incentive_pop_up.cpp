@@ -13,10 +13,9 @@ namespace framework {
 
 namespace {
 
-constexpr float kStepSeconds = 0.2f;
-constexpr float kPanelOpacity = 0.7f;
-constexpr tp::Vec3 kShut{0, 0, 0};
-constexpr tp::Vec3 kOvershoot{1.1f, 1.1f, 0};
+using dialog::kPanelOpacity;
+using dialog::kShut;
+using dialog::kStepSeconds;
 constexpr tp::Vec3 kOpenRest{1, 1, 1};
 constexpr tp::Vec3 kRest{1, 1, 0};
 constexpr const char* kCoinBoxKey = "c";
@@ -101,10 +100,8 @@ tp::Sequence IncentivePopUp::opening(bool isCoinBox) {
     dialog::setScale(*this, coinPopUpBox, "coinPopUpBox", kShut);
     dialog::setActive(*this, coinPopUpBox, "coinPopUpBox", isCoinBox);
     dialog::setActive(*this, popUpBox, "popUpBox", !isCoinBox);
-    const tp::Handle<tp::GameObject>& box = isCoinBox ? coinPopUpBox : popUpBox;
-    const char* field = isCoinBox ? "coinPopUpBox" : "popUpBox";
-    co_await dialog::zoom(*this, box, field, kOvershoot, kStepSeconds);
-    startSequence(dialog::zoom(*this, box, field, kOpenRest, kStepSeconds));
+    co_await dialog::zoomOpen(*this, isCoinBox ? &coinPopUpBox : &popUpBox,
+                              isCoinBox ? "coinPopUpBox" : "popUpBox", kOpenRest);
     isIncentiveOpen = true;
 }
 
@@ -132,12 +129,8 @@ void IncentivePopUp::StartClosing(tp::BoolCallback callback, bool isCoinBox) {
 }
 
 tp::Sequence IncentivePopUp::closing(tp::BoolCallback callback, bool isCoinBox) {
-    startSequence(dialog::fadePanel(*this, panel, 0, kStepSeconds));
-    const tp::Handle<tp::GameObject>& box = isCoinBox ? coinPopUpBox : popUpBox;
-    const char* field = isCoinBox ? "coinPopUpBox" : "popUpBox";
-    co_await dialog::zoom(*this, box, field, kOvershoot, kStepSeconds);
-    co_await dialog::zoom(*this, box, field, kShut, kStepSeconds);
-    dialog::setCanvasActive(*this, canvas, false);
+    co_await dialog::zoomShut(*this, &canvas, &panel, isCoinBox ? &coinPopUpBox : &popUpBox,
+                              isCoinBox ? "coinPopUpBox" : "popUpBox");
     isIncentiveOpen = false;
     if (callback)
         callback(true);
@@ -146,16 +139,12 @@ tp::Sequence IncentivePopUp::closing(tp::BoolCallback callback, bool isCoinBox) 
 }
 
 void IncentivePopUp::OpenWithoutAnimation() {
-    dialog::setCanvasActive(*this, canvas, true);
-    dialog::setOpacity(*this, panel, kPanelOpacity);
-    dialog::setScale(*this, popUpBox, "popUpBox", kRest);
+    dialog::showAtOnce(*this, canvas, panel, popUpBox, "popUpBox", kRest);
     isIncentiveOpen = true;
 }
 
 void IncentivePopUp::FadePanel(float target) {
-    if (target == 1)
-        dialog::setOpacity(*this, panel, 0);
-    startSequence(dialog::fadePanel(*this, panel, target, kStepSeconds));
+    dialog::startPanelFade(*this, panel, target);
 }
 
 nlohmann::json IncentivePopUp::inspectState() const {

@@ -11,10 +11,9 @@ namespace framework {
 
 namespace {
 
-constexpr float kStepSeconds = 0.2f;
-constexpr float kPanelOpacity = 0.7f;
-constexpr tp::Vec3 kShut{0, 0, 0};
-constexpr tp::Vec3 kOvershoot{1.1f, 1.1f, 0};
+using dialog::kPanelOpacity;
+using dialog::kShut;
+using dialog::kStepSeconds;
 constexpr tp::Vec3 kRest{1, 1, 0};
 
 void call(const tp::BoolCallback& callback) {
@@ -83,22 +82,17 @@ tp::Sequence PopUp::opening() {
     dialog::setCanvasActive(*this, canvas, true);
     startSequence(dialog::fadePanel(*this, panel, kPanelOpacity, kStepSeconds));
     dialog::setScale(*this, popUpBox, "popUpBox", kShut);
-    co_await dialog::zoom(*this, popUpBox, "popUpBox", kOvershoot, kStepSeconds);
-    startSequence(dialog::zoom(*this, popUpBox, "popUpBox", kRest, kStepSeconds));
+    co_await dialog::zoomOpen(*this, &popUpBox, "popUpBox", kRest);
     isPopUpOpen = true;
 }
 
 void PopUp::OpenWithoutAnimation() {
-    dialog::setCanvasActive(*this, canvas, true);
-    dialog::setOpacity(*this, panel, kPanelOpacity);
-    dialog::setScale(*this, popUpBox, "popUpBox", kRest);
+    dialog::showAtOnce(*this, canvas, panel, popUpBox, "popUpBox", kRest);
     isPopUpOpen = true;
 }
 
 void PopUp::FadePanel(float target) {
-    if (target == 1)
-        dialog::setOpacity(*this, panel, 0);
-    startSequence(dialog::fadePanel(*this, panel, target, kStepSeconds));
+    dialog::startPanelFade(*this, panel, target);
 }
 
 void PopUp::Submit() {
@@ -130,10 +124,7 @@ void PopUp::Close(tp::BoolCallback callback) {
 }
 
 tp::Sequence PopUp::closing(tp::BoolCallback callback) {
-    startSequence(dialog::fadePanel(*this, panel, 0, kStepSeconds));
-    co_await dialog::zoom(*this, popUpBox, "popUpBox", kOvershoot, kStepSeconds);
-    co_await dialog::zoom(*this, popUpBox, "popUpBox", kShut, kStepSeconds);
-    dialog::setCanvasActive(*this, canvas, false);
+    co_await dialog::zoomShut(*this, &canvas, &panel, &popUpBox, "popUpBox");
     isPopUpOpen = false;
     call(callback);
 }
