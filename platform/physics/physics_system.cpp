@@ -693,7 +693,8 @@ void PhysicsSystem::deliverContacts() {
     // Callbacks may add, remove or destroy anything: work from a copy and live handles.
     std::vector<PendingReport> reports = std::move(world_->reports);
     world_->reports.clear();
-    std::vector<Handle<Component>> listeners;
+    // With the listener's own pointer, so delivery needs no cast; used only while it lives.
+    std::vector<std::pair<Handle<Component>, ContactListener*>> listeners;
     for (const PendingReport& r : reports) {
         for (int side = 0; side < 2; ++side) {
             Collider* self = r.collider[side].get();
@@ -703,8 +704,8 @@ void PhysicsSystem::deliverContacts() {
             listeners.clear();
             auto gather = [&](const GameObject& object) {
                 for (const auto& c : object.components())
-                    if (c->isAlive() && dynamic_cast<ContactListener*>(c.get()))
-                        listeners.emplace_back(c.get());
+                    if (c->isAlive() && detail::isA<ContactListener>(*c))
+                        listeners.emplace_back(c.get(), detail::asKind<ContactListener>(c.get()));
             };
             gather(self->gameObject());
             if (Rigidbody* body = r.body[side].get();
@@ -727,9 +728,8 @@ void PhysicsSystem::deliverContacts() {
                         std::swap(p.thisCollider, p.otherCollider);
                     }
             }
-            for (const Handle<Component>& handle : listeners) {
-                auto* listener = dynamic_cast<ContactListener*>(handle.get());
-                if (!listener || !r.collider[0] || !r.collider[1])
+            for (const auto& [handle, listener] : listeners) {
+                if (!handle || !r.collider[0] || !r.collider[1])
                     continue;
                 using Phase = PendingReport::Phase;
                 if (r.trigger) {
