@@ -187,7 +187,7 @@ void Ads::Initialize() {
                 metadata[name] = value;
         }
     } catch (const tp::SettingsError& e) {
-        tp::logError(std::string("Ads: no rewarded videos: ") + e.what());
+        tp::logError(tp::describeOwner(this) + ": no rewarded videos: " + e.what());
         return;
     }
     // Only a fully read configuration opens requests: with no handlers bound, a shown video's

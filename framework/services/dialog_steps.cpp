@@ -15,8 +15,7 @@ namespace framework::dialog {
 namespace {
 
 void missing(const tp::Component& owner, std::string_view field) {
-    tp::logError(owner.gameObject().path() + ": " + owner.type().name + ": no " +
-                 std::string(field));
+    tp::logError(tp::describeOwner(&owner) + ": no " + std::string(field));
 }
 
 } // namespace
