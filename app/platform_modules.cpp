@@ -1,8 +1,8 @@
+#include <app/desktop_run.h>
 #include <app/platform_modules.h>
 #include <platform/animation/animation_system.h>
 #include <platform/audio/audio.h>
 #include <platform/core/engine.h>
-#include <platform/desktop/desktop_ad_overlay.h>
 #include <platform/input/collider_pointer.h>
 #include <platform/particles/particles.h>
 #include <platform/physics/physics_system.h>
@@ -22,7 +22,7 @@ void registerPlatformModules() {
     registerPhysics();
     registerRender();
     registerRenderCanvas();
-    registerDesktop();
+    registerDesktopModules();
 }
 
 void installPlatformModules(Engine& engine, std::unique_ptr<AudioOutput> audioOutput) {

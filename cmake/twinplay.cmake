@@ -19,3 +19,12 @@ function(twinplay_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# twinplay_emulator_literals(var): the emulator a cross build runs its programs under, as C string
+# literals joined by commas (empty in a native build), for a test that starts a program itself.
+function(twinplay_emulator_literals var)
+  set(words ${CMAKE_CROSSCOMPILING_EMULATOR})
+  list(TRANSFORM words REPLACE "^(.+)$" "\"\\1\"")
+  list(JOIN words "," literals)
+  set(${var} "${literals}" PARENT_SCOPE)
+endfunction()

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 
 namespace tp {
 
@@ -71,7 +72,10 @@ private:
     const ComponentType& insert(ComponentType type);
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
-    std::map<std::type_index, const ComponentType*> byType_;
+    // Hashed, not ordered: on 32-bit ARM, std::type_info::before (libsupc++'s, out of line there)
+    // orders a type of an unnamed namespace by address but a named one by its name, which is no
+    // strict order once both kinds are in one map, and lookups then miss or find another type.
+    std::unordered_map<std::type_index, const ComponentType*> byType_;
 };
 
 } // namespace tp

@@ -2,9 +2,29 @@
 
 #include <epoxy/gl.h>
 
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace tp {
+
+RgbaImage readFramebuffer(int32_t width, int32_t height) {
+    RgbaImage image{width, height, {}};
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height));
+    // llvmpipe may hand back a target it is still drawing once a blit to the window has
+    // flushed its work without waiting: a screenshot then shows an earlier frame.
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.pixels.resize(bottomUp.size());
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * row],
+                    &bottomUp[static_cast<size_t>(height - 1 - y) * row], row);
+    for (size_t i = 3; i < image.pixels.size(); i += 4)
+        image.pixels[i] = 255;
+    return image;
+}
 
 FrameTarget::~FrameTarget() {
     release();

@@ -14,6 +14,9 @@ struct PixelRect {
     int32_t height = 0;
 };
 
+// The current framebuffer, alpha forced opaque, rows from the top.
+RgbaImage readFramebuffer(int32_t width, int32_t height);
+
 // An offscreen colour + depth framebuffer the scene is drawn into, so the last frame can be read
 // back at any time (after the window's buffers were swapped too). Needs its context current.
 class FrameTarget {

@@ -16,7 +16,5 @@ struct RgbaImage {
 bool writePng(const std::filesystem::path& file, const RgbaImage& image);
 // Empty image when the file cannot be read.
 RgbaImage readPng(const std::filesystem::path& file);
-// The current framebuffer, alpha forced opaque, rows from the top.
-RgbaImage readFramebuffer(int32_t width, int32_t height);
 
 } // namespace tp

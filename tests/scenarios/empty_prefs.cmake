@@ -1,11 +1,13 @@
 # cmake -P: `--prefs ""` is refused, and the default store (under a fresh XDG_DATA_HOME here) is
 # never opened in its place.
-# In: PROGRAM, CONTENT, WORK.
+# In: PROGRAM, CONTENT, WORK and EMULATOR (see scenario_run.cmake).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 set(ENV{XDG_DATA_HOME} "${WORK}/data")
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 # Written out: an empty item of a list variable would vanish.
-execute_process(COMMAND "${PROGRAM}" main --headless --content "${CONTENT}" --frames 1 --prefs ""
+execute_process(COMMAND ${emulator} "${PROGRAM}" main --headless --content "${CONTENT}" --frames 1
+                        --prefs ""
                 WORKING_DIRECTORY "${WORK}"
                 RESULT_VARIABLE code
                 ERROR_VARIABLE err)

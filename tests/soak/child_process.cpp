@@ -18,7 +18,9 @@ namespace tp::soak {
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
                            const std::filesystem::path& folder)
     : errorFile_(folder / "stderr.txt") {
-    std::vector<std::string> copies = arguments;
+    // A cross build's programs run under its emulator (found on PATH).
+    std::vector<std::string> copies = {TWINPLAY_EMULATOR};
+    copies.insert(copies.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : copies) {
         argv.push_back(argument.data());
@@ -35,7 +37,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
     // The program runs in the run's folder: the demo and the data it writes stay there.
     const std::string where = folder.string();
     posix_spawn_file_actions_addchdir_np(&actions, where.c_str());
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         pid_ = -1;
     }
     posix_spawn_file_actions_destroy(&actions);

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -25,10 +27,17 @@ struct Writer {
     int output = -1; // the read end of its standard output
 };
 
+// The command line a program of this build starts with: empty, or a cross build's emulator.
+const std::vector<std::string> kEmulator = {TWINPLAY_EMULATOR};
+
 Writer startWriter(const std::filesystem::path& file) {
-    std::string program = TP_PREFS_CRASH_WRITER;
-    std::string argument = file.string();
-    char* argv[] = {program.data(), argument.data(), nullptr};
+    std::vector<std::string> words = kEmulator;
+    words.push_back(TP_PREFS_CRASH_WRITER);
+    words.push_back(file.string());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return {};
@@ -38,7 +47,7 @@ Writer startWriter(const std::filesystem::path& file) {
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     Writer writer;
-    if (posix_spawn(&writer.pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+    if (posix_spawnp(&writer.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         writer.pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);

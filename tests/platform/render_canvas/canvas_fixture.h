@@ -5,6 +5,7 @@
 #include <platform/core/game_object.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/render/canvas/canvas_renderer.h>
+#include <platform/render/frame_target.h>
 #include <platform/render/gl_context.h>
 #include <platform/render/png_file.h>
 #include <platform/ui/ui.h>
