@@ -138,5 +138,27 @@ TEST(ShippedContent, EveryStretchedRectBelowARootNamesItsSize) {
     EXPECT_TRUE(found.empty()) << found.size() << " such rects, the first " << found.front();
 }
 
+// The battle navigator zooms its loading cover in from many times its size; text on it would
+// fill the screen with giant clipped letters for most of a second.
+bool holdsText(const Json& object) {
+    for (const Json& component : object.value("components", Json::array()))
+        if (component.value("type", "") == "Text")
+            return true;
+    const Json children = object.value("children", Json::array());
+    return std::any_of(children.begin(), children.end(), holdsText);
+}
+
+TEST(ShippedContent, TheBattleLoadingCoverCarriesNoText) {
+    const Json canvas = readContent("templates/BattleUiCanvas.json");
+    const Json* cover = nullptr;
+    for (const Json& child : canvas.at("children"))
+        if (child.value("name", "") == "Overlay")
+            for (const Json& grandchild : child.at("children"))
+                if (grandchild.value("name", "") == "Loading")
+                    cover = &grandchild;
+    ASSERT_NE(cover, nullptr) << "no Overlay/Loading in BattleUiCanvas";
+    EXPECT_FALSE(holdsText(*cover));
+}
+
 } // namespace
 } // namespace tp
