@@ -1,6 +1,7 @@
 // The older snapping strip.
 
 #include <framework/utilities/scroll_rect_snap.h>
+#include <framework/utilities/scroll_snap_layout_group.h>
 #include <platform/camera/camera.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
@@ -128,11 +129,8 @@ void ScrollRectSnap::SetPadding() {
 }
 
 bool ScrollRectSnap::IsOutOfScreen(const tp::GameObject& item) const {
-    const auto screen = tp::canvasWorldToScreenPoint(item, viewCamera.get());
-    if (!screen)
-        return false;
-    const auto width = static_cast<float>(engine().input().screenWidth());
-    return screen->x - offsetToHideItems > width || screen->x + offsetToHideItems < 0;
+    return isPastScreenSides(item, viewCamera.get(), offsetToHideItems,
+                             static_cast<float>(engine().input().screenWidth()));
 }
 
 void ScrollRectSnap::LerpToItem(int32_t target) {

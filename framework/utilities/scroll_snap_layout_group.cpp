@@ -171,12 +171,17 @@ void ScrollSnapLayoutGroup::MoveTo(tp::GameObject& item) {
         panelStartPosition = {-rect->anchoredPosition.x, at.y, z};
 }
 
-bool ScrollSnapLayoutGroup::IsOutOfScreen(const tp::GameObject& item) const {
-    const auto screen = tp::canvasWorldToScreenPoint(item, viewCamera.get());
+bool isPastScreenSides(const tp::GameObject& item, const tp::Camera* camera, float margin,
+                       float screenWidth) {
+    const auto screen = tp::canvasWorldToScreenPoint(item, camera);
     if (!screen)
         return false;
-    const auto width = static_cast<float>(engine().input().screenWidth());
-    return screen->x - offsetToHideItems > width || screen->x + offsetToHideItems < 0;
+    return screen->x - margin > screenWidth || screen->x + margin < 0;
+}
+
+bool ScrollSnapLayoutGroup::IsOutOfScreen(const tp::GameObject& item) const {
+    return isPastScreenSides(item, viewCamera.get(), offsetToHideItems,
+                             static_cast<float>(engine().input().screenWidth()));
 }
 
 void ScrollSnapLayoutGroup::LerpToItem(int32_t target) {

@@ -24,6 +24,12 @@ class RectTransform;
 
 namespace framework {
 
+// Whether a list item shows through the camera beyond the screen's left or right edge by more
+// than margin pixels; both snapping lists hide such items. An item the camera cannot place counts
+// as on screen.
+bool isPastScreenSides(const tp::GameObject& item, const tp::Camera* camera, float margin,
+                       float screenWidth);
+
 // Positions along the list are the anchored positions of the panel and the items, which are
 // their local positions for items anchored at the panel's centre and a panel anchored at the
 // list's: the layout keeps anchored positions even before it first reaches an element, so a
