@@ -381,11 +381,8 @@ void jumpShopController::showLockedCharacter(int32_t index) {
     if (const ObjectRef* button = at(shopCharacterButtons, index))
         if (tp::Image* peticon = imageAt(*button, "peticon"))
             icon = peticon->sprite;
-    setChildSprite(unlockCharInfor, "bearProfile", icon);
-    setChildSprite(unlockCharInfor, "Mask", icon);
-    showStars(unlockCharInfor, bear.stars, true);
-    fillBonusLabels(bear.SpecialScoreAdd, bear.doubleScoreRateAdd, bear.firstJumpAdd,
-                    bear.secondJumpAdd);
+    showProfile(icon, bear.stars, bear.SpecialScoreAdd, bear.doubleScoreRateAdd, bear.firstJumpAdd,
+                bear.secondJumpAdd);
 
     const std::optional<int32_t> progress = h->unlockStatistic(bear.bearGotType);
     const std::optional<std::string> condition =
@@ -399,8 +396,12 @@ void jumpShopController::showLockedCharacter(int32_t index) {
         mask->setFillAmount(missingProgress(*progress, bear.bearGotNeedsNum));
 }
 
-void jumpShopController::fillBonusLabels(int32_t SpecialScoreAdd, float doubleRate, float firstJump,
-                                         float secondJump) {
+void jumpShopController::showProfile(const std::string& icon, int32_t stars,
+                                     int32_t SpecialScoreAdd, float doubleRate, float firstJump,
+                                     float secondJump) {
+    setChildSprite(unlockCharInfor, "bearProfile", icon);
+    setChildSprite(unlockCharInfor, "Mask", icon);
+    showStars(unlockCharInfor, stars, true);
     setChildText(unlockCharInfor, "spcialTextGroup/scoreSpecial/value",
                  "+" + std::to_string(SpecialScoreAdd));
     setChildText(unlockCharInfor, "spcialTextGroup/doubleScoreRateSpecial/value",
@@ -421,10 +422,7 @@ void jumpShopController::refreshPetProfileInfor() {
     setChildShown(unlockCharInfor, "Mask", false);
     setChildShown(unlockCharInfor, "selectedBtn", true);
     if (currShopCharChooseIndex == kDefaultBear) {
-        setChildSprite(unlockCharInfor, "bearProfile", h->defaultBearShopIcon);
-        setChildSprite(unlockCharInfor, "Mask", h->defaultBearShopIcon);
-        showStars(unlockCharInfor, 0, true);
-        fillBonusLabels(0, 0, 0, 0);
+        showProfile(h->defaultBearShopIcon, 0, 0, 0, 0, 0);
         return;
     }
     const ObjectRef* button = at(shopCharacterButtons, currShopCharChooseIndex);
@@ -435,11 +433,8 @@ void jumpShopController::refreshPetProfileInfor() {
     std::string icon;
     if (tp::Image* peticon = imageAt(*button, "peticon"))
         icon = peticon->sprite;
-    setChildSprite(unlockCharInfor, "bearProfile", icon);
-    setChildSprite(unlockCharInfor, "Mask", icon);
-    showStars(unlockCharInfor, bear.stars, true);
-    fillBonusLabels(bear.SpecialScoreAdd, bear.doubleScoreRateAdd, bear.firstJumpAdd,
-                    bear.secondJumpAdd);
+    showProfile(icon, bear.stars, bear.SpecialScoreAdd, bear.doubleScoreRateAdd, bear.firstJumpAdd,
+                bear.secondJumpAdd);
 }
 
 void jumpShopController::clickTheme(int32_t index) {

@@ -100,8 +100,9 @@ private:
     void markCharacterChosen(const ObjectRef& button);
     void moveThemeOutline(const ObjectRef& button);
     void showStars(const ObjectRef& root, int32_t count, bool hideFirst);
-    void fillBonusLabels(int32_t SpecialScoreAdd, float doubleRate, float firstJump,
-                         float secondJump);
+    // The profile panel's picture, stars and bonus labels.
+    void showProfile(const std::string& icon, int32_t stars, int32_t SpecialScoreAdd,
+                     float doubleRate, float firstJump, float secondJump);
     void showLockedCharacter(int32_t index);
     void setFuncButtonSprite(const ObjectRef& button, const std::string& sprite) const;
 };
