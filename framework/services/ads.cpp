@@ -1,3 +1,4 @@
+// Rewarded videos: the request, the reward on the network's event, the cooldown and the cap.
 #include <framework/services/ads.h>
 #include <framework/services/pop_up.h>
 #include <platform/core/engine.h>

@@ -1,3 +1,4 @@
+// The rewarded videos and their loading cover.
 #pragma once
 
 // The battle game's rewarded videos: the request, the reward on the ad network's reward event,

@@ -1,3 +1,4 @@
+// The one set of battle hooks, registered for the process.
 #include <framework/services/battle_hooks.h>
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The battle hooks of the framework's services.
 #pragma once
 
 // What the framework's services need of the battle game, which the framework does not know:

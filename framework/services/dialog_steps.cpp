@@ -1,3 +1,4 @@
+// The shared dialog steps, each skipped with a line in the log when its scene reference is missing.
 #include <framework/services/dialog_steps.h>
 #include <framework/services/sound_manager.h>
 #include <framework/utilities/actions.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Steps the dialogs and the navigation panel share. A missing scene reference skips its step
 // and logs one line naming the component and the field.
+#pragma once
 
 #include <platform/core/handle.h>
 #include <platform/core/sequence.h>

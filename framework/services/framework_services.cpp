@@ -1,3 +1,4 @@
+// The framework's services by their content names, and the statics a new run resets.
 #include <framework/services/ads.h>
 #include <framework/services/attribution_events.h>
 #include <framework/services/framework_services.h>

@@ -1,3 +1,4 @@
+// The registration of the framework services' component types.
 #pragma once
 
 namespace framework {

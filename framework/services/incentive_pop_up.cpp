@@ -1,3 +1,4 @@
+// The coin box and the message box: their opening, the button, the closing and the C key.
 #include <framework/services/dialog_steps.h>
 #include <framework/services/incentive_pop_up.h>
 #include <framework/services/sound_manager.h>

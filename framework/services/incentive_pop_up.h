@@ -1,7 +1,6 @@
-#pragma once
-
 // The battle game's second dialog: the not-enough-coins box, and a message box meant for
 // offers. Opens and closes like PopUp; the C key opens the coin box at any time.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

@@ -1,3 +1,4 @@
+// Scene loads behind the fading panel, and the back key's chain from a dialog to the exit question.
 #include <framework/services/battle_hooks.h>
 #include <framework/services/dialog_steps.h>
 #include <framework/services/incentive_pop_up.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The battle game's scene navigation: loads behind a full-screen panel that fades in before the
 // load and out after it, and the back key's fixed chain of reactions.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

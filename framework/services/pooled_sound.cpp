@@ -1,3 +1,4 @@
+// The pooled sound plays through the sound service and switches itself off once silent.
 #include <framework/services/pooled_sound.h>
 #include <framework/services/sound_manager.h>
 #include <platform/audio/audio_source.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // A pooled one-shot sound that switches itself off when done, so its pool hands it out again.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

@@ -1,3 +1,4 @@
+// The message dialog: its opening and closing zooms, its two buttons and the revive box.
 #include <framework/services/dialog_steps.h>
 #include <framework/services/pop_up.h>
 #include <framework/services/sound_manager.h>

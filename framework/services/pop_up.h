@@ -1,7 +1,6 @@
-#pragma once
-
 // The battle game's message dialog: a text, up to two buttons and a callback for each, opened
 // and closed with a dimming panel and a zooming box.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

@@ -1,3 +1,4 @@
+// Each press flips the target, the first one showing it.
 #include <framework/services/set_button_act.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>

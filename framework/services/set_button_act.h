@@ -1,3 +1,4 @@
+// The button target that each press shows and hides in turn.
 #pragma once
 
 #include <platform/core/component.h>

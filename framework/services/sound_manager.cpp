@@ -1,3 +1,4 @@
+// The sound service: its stored switches and icons, one-shots, fades, pitch and pooled sounds.
 #include <framework/services/sound_manager.h>
 #include <framework/utilities/object_pool.h>
 #include <platform/audio/audio_source.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The battle game's sound service: its audio sources by role, one-shot play while the sound
 // switch is on, fades, and the switches kept in the preference store.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/fields.h>

@@ -1,3 +1,4 @@
+// Balances and purchases in the preference store, the busy indicator and the skin shop's items.
 #include <framework/services/store_manager.h>
 #include <framework/services/store_value_text.h>
 #include <platform/core/engine.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The battle game's coin store: balances and owned counts, one preference key each, holding the
 // value as decimal text (see store_value_text.h).
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/event.h>

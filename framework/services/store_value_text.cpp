@@ -1,3 +1,4 @@
+// Store values written as the shortest exact text and read back, never as NaN or an infinity.
 #include <framework/services/store_value_text.h>
 #include <platform/text/number_text.h>
 

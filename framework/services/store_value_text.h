@@ -1,11 +1,10 @@
+// The text form of the coin store's values. It never depends on the system locale, so a
+// balance written under one locale reads back the same under any other.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-// The text form of the coin store's values. It never depends on the system locale, so a
-// balance written under one locale reads back the same under any other.
 
 namespace framework {
 

@@ -1,3 +1,4 @@
+// The animation tasks, each a step a frame that writes its target's value for the progress.
 #include <framework/utilities/actions.h>
 #include <framework/utilities/noise.h>
 #include <platform/core/engine.h>

@@ -1,3 +1,4 @@
+// The framework's animation tasks: moves, jumps, fades, zooms, turns, shakes and colour changes.
 #pragma once
 
 // Frame-stepped animation tasks. Each member returns a task that the calling component runs on

@@ -1,3 +1,4 @@
+// Turns the object toward the main camera, with world down as the up hint.
 #include <framework/utilities/billboard.h>
 #include <platform/camera/camera.h>
 #include <platform/core/transform.h>

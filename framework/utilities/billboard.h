@@ -1,3 +1,4 @@
+// A component that keeps its object facing the main camera.
 #pragma once
 
 #include <platform/core/component.h>

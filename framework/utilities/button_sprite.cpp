@@ -1,3 +1,4 @@
+// The world button's press, release and click by a ray from the pointer, and its tint.
 #include <framework/utilities/button_sprite.h>
 #include <framework/utilities/color_surfaces.h>
 #include <platform/camera/camera.h>

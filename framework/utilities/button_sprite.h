@@ -1,3 +1,4 @@
+// A button in the world: a sprite and a box collider, tinted while pressed.
 #pragma once
 
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The bursts' timer, their random spots, and the wind-down that ends them.
 #include <framework/utilities/celebration_particle_system.h>
 #include <platform/core/engine.h>
 #include <platform/maths/random.h>

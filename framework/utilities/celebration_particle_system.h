@@ -1,3 +1,4 @@
+// Celebration bursts played in turn from a pool of particle systems.
 #pragma once
 
 #include <platform/core/component.h>

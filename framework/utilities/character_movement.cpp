@@ -1,3 +1,4 @@
+// The gravity direction of the character stand-in, as the tree dump shows it.
 #include <framework/utilities/character_movement.h>
 
 namespace framework {

@@ -1,3 +1,4 @@
+// The stand-in for an outside package's character controller, keeping only the gravity direction.
 #pragma once
 
 #include <platform/core/component.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Number and text helpers of the framework: signed angles, percentages, short numbers with
 // "K", ordinal suffixes.
+#pragma once
 
 #include <platform/maths/types.h>
 

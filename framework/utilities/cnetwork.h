@@ -1,6 +1,5 @@
-#pragma once
-
 // The connectivity probe of the framework.
+#pragma once
 
 namespace framework {
 

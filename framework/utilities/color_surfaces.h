@@ -1,3 +1,4 @@
+// The colour interfaces of sprites, mesh materials and 3D text.
 #pragma once
 
 // Colour seams for drawn things the engine has no component for yet: sprites, the material

@@ -1,6 +1,5 @@
-#pragma once
-
 // Colours from 0-255 components.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

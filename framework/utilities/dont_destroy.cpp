@@ -1,3 +1,4 @@
+// The first kept object wins; a later copy destroys its own object at once.
 #include <framework/utilities/dont_destroy.h>
 #include <platform/core/engine.h>
 

@@ -1,3 +1,4 @@
+// A component that keeps its object across scene loads, the first one for the whole run.
 #pragma once
 
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The fade value's step a frame, clamped, and its restart at every scene load.
 #include <framework/utilities/fading.h>
 #include <platform/core/engine.h>
 

@@ -1,3 +1,4 @@
+// A scene fade value that nothing draws, kept for the content that carries it.
 #pragma once
 
 #include <platform/core/component.h>

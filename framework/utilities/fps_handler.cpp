@@ -1,3 +1,4 @@
+// The frame rate is set once, when the component wakes.
 #include <framework/utilities/fps_handler.h>
 #include <platform/services/target_frame_rate.h>
 

@@ -1,3 +1,4 @@
+// A component that sets the target frame rate when created.
 #pragma once
 
 #include <platform/core/component.h>

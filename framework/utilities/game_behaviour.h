@@ -1,7 +1,6 @@
-#pragma once
-
 // Scene helpers of the framework: children by tag, unique random draws, a flat look rotation,
 // the pointer-over-canvas test and a search for a descendant by name.
+#pragma once
 
 #include <platform/maths/types.h>
 

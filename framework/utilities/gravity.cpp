@@ -1,3 +1,4 @@
+// Each frame: the way out from the planet's centre, to the character controller and the up axis.
 #include <framework/utilities/character_movement.h>
 #include <framework/utilities/gravity.h>
 #include <platform/core/game_object.h>

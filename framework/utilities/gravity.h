@@ -1,3 +1,4 @@
+// A component that stands its object upright on a round body.
 #pragma once
 
 #include <platform/core/component.h>

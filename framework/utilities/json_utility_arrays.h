@@ -1,6 +1,5 @@
-#pragma once
-
 // Arrays of plain records to and from the JSON object {"Items": [...]}.
+#pragma once
 
 #include <nlohmann/json.hpp>
 #include <string>

@@ -1,3 +1,4 @@
+// The direction of the last frame's motion, skipping frames of no game time.
 #include <framework/utilities/kinematic_velocity.h>
 #include <platform/core/engine.h>
 #include <platform/core/transform.h>

@@ -1,3 +1,4 @@
+// A component that keeps the direction its object last moved in.
 #pragma once
 
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The simplex noise: its gradient table, the classic permutation and the sum over four corners.
 #include <framework/utilities/noise.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The 3D simplex noise that the camera shake samples, the same on every platform.
 #pragma once
 
 #include <array>

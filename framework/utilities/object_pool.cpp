@@ -1,3 +1,4 @@
+// Pooling, creating, preloading and destroying the copies of the pool's templates.
 #include <framework/utilities/object_pool.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// The object pool: inactive copies of templates, handed out by the template's name.
 #pragma once
 
 #include <platform/core/component.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // A list that announces its changes: Updated after every change of its length or order, Changed
 // with the index after an element is written in place.
+#pragma once
 
 #include <platform/core/event.h>
 

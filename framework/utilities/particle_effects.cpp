@@ -1,3 +1,4 @@
+// The pooled effects switch their object off once their particle systems have stopped.
 #include <framework/utilities/particle_effects.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>

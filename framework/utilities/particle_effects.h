@@ -1,7 +1,6 @@
-#pragma once
-
 // Pooled one-shot effects that switch themselves off when done, so their pool hands them out
 // again.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

@@ -1,3 +1,4 @@
+// A horizontal snapping strip, older than the snap-scroll list.
 #pragma once
 
 // The older snapping strip: items spaced by a padding in a horizontal scroll view, the item

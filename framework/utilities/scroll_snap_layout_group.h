@@ -1,7 +1,6 @@
-#pragma once
-
 // A snapping carousel on a scroll view: items in a row or column at a fixed spacing, the item
 // nearest the centre mark enlarged and reported, the list eased onto it when the finger lifts.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/event.h>

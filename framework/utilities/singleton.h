@@ -1,7 +1,6 @@
-#pragma once
-
 // The one live component of a type in the loaded scenes, found on first use and kept until it
 // is destroyed.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/component_registry.h>

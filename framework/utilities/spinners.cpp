@@ -1,3 +1,4 @@
+// Each spinner turns its object by its speed times the frame's game time.
 #include <framework/utilities/spinners.h>
 #include <platform/core/engine.h>
 #include <platform/core/transform.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // Components that turn their object at rotationSpeed degrees a second about one axis.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Overlap tests on the world-space bounding boxes of two sprites. The engine draws no sprites
 // in the world, so callers pass each sprite's bounds.
+#pragma once
 
 #include <platform/physics/collider.h>
 

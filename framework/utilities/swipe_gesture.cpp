@@ -1,3 +1,4 @@
+// A swipe: its speed and length from press to release, and its direction by angle.
 #include <framework/utilities/swipe_gesture.h>
 #include <platform/core/engine.h>
 #include <platform/maths/vector_math.h>

@@ -1,3 +1,4 @@
+// A component that classifies fast drags of the pointer as swipes in four directions.
 #pragma once
 
 #include <platform/core/component.h>

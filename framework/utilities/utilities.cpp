@@ -1,3 +1,4 @@
+// The framework's utility components by their content names, and the statics a new run resets.
 #include <framework/utilities/actions.h>
 #include <framework/utilities/billboard.h>
 #include <framework/utilities/button_sprite.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The framework's animation tasks, scene utility components and snap-scroll lists.
+#pragma once
 
 namespace framework {
 

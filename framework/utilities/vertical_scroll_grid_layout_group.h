@@ -1,7 +1,6 @@
-#pragma once
-
 // The holder of a vertical scroll grid, moved to show an item at the top. Nothing in the games
 // uses it; its panels are made in the content.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
