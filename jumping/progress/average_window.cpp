@@ -1,3 +1,4 @@
+// One finished round into the six-round window, and the averages when it fills.
 #include <jumping/progress/average_window.h>
 #include <platform/maths/saturating.h>
 

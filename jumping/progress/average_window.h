@@ -1,6 +1,5 @@
-#pragma once
-
 // The running window behind the six-round average score and tower height.
+#pragma once
 
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,4 @@
+// The streak's day count at a start and the fresh-day test, both on the local calendar.
 #include <jumping/progress/play_days.h>
 #include <platform/maths/saturating.h>
 

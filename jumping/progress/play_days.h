@@ -1,6 +1,5 @@
-#pragma once
-
 // The play-day streak and the fresh-day test, on the stamp the game leaves when it saves.
+#pragma once
 
 #include <platform/time/clock.h>
 #include <platform/time/ticks.h>

@@ -1,3 +1,4 @@
+// The reward days' keys, slots and object paths, and the free-gem amounts by draw.
 #include <jumping/progress/rewards.h>
 
 namespace jumping {

@@ -1,6 +1,5 @@
-#pragma once
-
 // The daily reward calendar and the free-gem draw.
+#pragma once
 
 #include <array>
 #include <cstdint>

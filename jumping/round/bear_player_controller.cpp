@@ -1,3 +1,4 @@
+// The bear: taps into jumps by impulse or hop, the flip, landings, death and the revive point.
 #include <jumping/round/bear_player_controller.h>
 #include <jumping/round/game_controller.h>
 #include <jumping/round/level_chooser_hooks.h>

@@ -1,3 +1,4 @@
+// The bear's controller: its taps, its two jumps, its landings and its death.
 #pragma once
 
 // The bear on every character model: reads taps, makes the first and the second jump (a

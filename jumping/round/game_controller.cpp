@@ -1,3 +1,5 @@
+// The hub: start-up, the environment, bear and faces, the round start, cheering, the quit menu
+// and the stack spawner.
 #include <jumping/round/game_controller.h>
 #include <jumping/round/landing_rules.h>
 #include <jumping/round/stack_controller.h>

@@ -1,3 +1,4 @@
+// The hub's declaration: its records and state, defined across the game_controller files.
 #pragma once
 
 // The jumping game's hub on the scene object "GameManager": the shared state every jumping

@@ -1,3 +1,4 @@
+// The content declarations of the hub and its records: bears, foods, levels, themes, bonuses.
 #include <jumping/round/game_controller.h>
 
 namespace jumping {

@@ -1,3 +1,4 @@
+// The registered lookup of the kept service object; none when nothing was registered.
 #include <jumping/round/hub_services.h>
 
 namespace jumping {

@@ -1,3 +1,4 @@
+// The hub's seam to the kept service object, and the purposes of its rewarded videos.
 #pragma once
 
 // What the jumping hub and the level chooser ask of the kept service object (the ad bridge that

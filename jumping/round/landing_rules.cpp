@@ -1,3 +1,4 @@
+// The landing's arithmetic and a stack's measurements.
 #include <jumping/round/landing_rules.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The arithmetic of a landing, apart from the objects it touches: the perfect test, the perfect
 // multiplier, the points, the tutorial's acceptance and the stack measurements.
+#pragma once
 
 #include <cstddef>
 #include <cstdint>

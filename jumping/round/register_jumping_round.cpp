@@ -1,3 +1,4 @@
+// The round's and the level holder's component types by their content names.
 #include <jumping/levels/jump_level_controller.h>
 #include <jumping/round/bear_player_controller.h>
 #include <jumping/round/game_controller.h>

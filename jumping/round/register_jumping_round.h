@@ -1,3 +1,4 @@
+// The registration of the jumping round's component types.
 #pragma once
 
 namespace jumping {

@@ -1,3 +1,4 @@
+// A stack's swing to the centre line and its judgement of the bear: landings by mode and body hits.
 #include <jumping/round/bear_player_controller.h>
 #include <jumping/round/game_controller.h>
 #include <jumping/round/landing_rules.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // A spawned food stack: swings on its arc about the hub's pivot until it reaches the centre
 // line, and judges every touch of the bear (a landing on top, or a hit of the bear's body).
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/game_object.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The six accessory slots a bear wears, and the preference keys they are stored under: a
 // character's slot keys follow its key string, the default bear's stand alone.
+#pragma once
 
 #include <array>
 #include <cstddef>

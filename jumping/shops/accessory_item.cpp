@@ -1,3 +1,4 @@
+// An accessory's declaration, the slot it fills in a group, and the names of its worn copies.
 #include <jumping/shops/accessory_item.h>
 
 namespace jumping {

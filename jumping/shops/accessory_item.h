@@ -1,7 +1,6 @@
-#pragma once
-
 // One accessory of the bear, the three groups it belongs to and where each group sits on a
 // bear model.
+#pragma once
 
 #include <jumping/round/worn_slots.h>
 #include <platform/core/fields.h>

@@ -1,3 +1,4 @@
+// Wearing the accessories on the current bear, and storing what each bear wears and owns.
 #include <jumping/round/game_controller.h>
 #include <jumping/shops/jump_accessory_controller.h>
 #include <platform/core/engine.h>

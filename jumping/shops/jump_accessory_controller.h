@@ -1,3 +1,4 @@
+// The accessory component's declaration, defined across three files.
 #pragma once
 
 // The accessory component: the bear's accessories, how they are worn and stored per bear, the

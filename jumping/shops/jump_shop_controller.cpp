@@ -1,3 +1,4 @@
+// The character and theme shop: its tabs, choices, locked entries, profiles, stars and badges.
 #include <jumping/round/game_controller.h>
 #include <jumping/shops/jump_shop_controller.h>
 #include <jumping/shops/shop_texts.h>

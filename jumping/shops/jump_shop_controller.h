@@ -1,3 +1,4 @@
+// The character and theme shop's declaration, defined across two files.
 #pragma once
 
 // The character and theme shop over the start menu: choosing the bear (a character, the

@@ -1,3 +1,4 @@
+// The shop hooks answered by the scene's character shop and accessory component, when present.
 #include <jumping/round/game_controller.h>
 #include <jumping/shops/jump_accessory_controller.h>
 #include <jumping/shops/jump_shop_controller.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The shops' answer to the hub's and the service object's hooks: the character shop and the
 // accessory component of the scene now loaded, found through the hub.
+#pragma once
 
 #include <jumping/round/shop_hooks.h>
 

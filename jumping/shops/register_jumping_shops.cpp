@@ -1,3 +1,4 @@
+// The shops' component types by their content names, and the shop hooks they answer.
 #include <jumping/shops/jump_accessory_controller.h>
 #include <jumping/shops/jump_shop_controller.h>
 #include <jumping/shops/live_shops.h>

@@ -1,3 +1,4 @@
+// The shops' unlock, achievement and accessory texts, in English and in Chinese.
 #include <jumping/shops/shop_texts.h>
 #include <platform/services/system_language.h>
 

@@ -1,7 +1,6 @@
-#pragma once
-
 // The shops' texts for the player: English, or Chinese when the system language is Chinese or
 // Chinese (Simplified).
+#pragma once
 
 #include <jumping/round/game_controller.h>
 

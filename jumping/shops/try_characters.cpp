@@ -1,3 +1,4 @@
+// The draw of today's try characters without repeats, and their reload on a later start.
 #include <jumping/round/game_controller.h>
 #include <jumping/shops/try_characters.h>
 #include <platform/core/engine.h>

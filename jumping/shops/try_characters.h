@@ -1,3 +1,4 @@
+// The day's try characters, for the service object.
 #pragma once
 
 // Today's try characters: drawn from the still locked characters on a fresh day, reloaded from

@@ -1,3 +1,4 @@
+// Closing an unlock card, and the celebration's background and particles after the last.
 #include <jumping/round/game_controller.h>
 #include <jumping/shops/jump_shop_controller.h>
 #include <jumping/shops/unlock_card_closer.h>

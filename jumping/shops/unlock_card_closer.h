@@ -1,7 +1,6 @@
-#pragma once
-
 // The OK button of an unlock card: the card goes, and with the last one the dimmed background
 // and the particles of the celebration.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

@@ -1,3 +1,4 @@
+// The OK button hides its window.
 #include <jumping/shops/window_closer.h>
 
 namespace jumping {

@@ -1,7 +1,6 @@
-#pragma once
-
 // The OK button of a small window that only informs (the free gems just paid, a first-open
 // hint): it hides the window.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/game_object.h>
