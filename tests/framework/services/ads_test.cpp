@@ -1,3 +1,4 @@
+// The rewarded videos against a fake ad network: settings, rewards, the cooldown and the cap.
 #include <framework/services/ads.h>
 #include <framework/services/framework_services.h>
 #include <framework/services/pop_up.h>

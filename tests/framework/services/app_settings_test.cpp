@@ -1,3 +1,4 @@
+// The deployment settings: typed values by key, and errors that never show a value.
 #include <platform/services/app_settings.h>
 
 #include <gtest/gtest.h>

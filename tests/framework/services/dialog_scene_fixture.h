@@ -1,7 +1,6 @@
-#pragma once
-
 // The battle scene's navigation and dialogs from navigation_content/, loaded into an engine
 // stepped by frames of exactly 1/64 s.
+#pragma once
 
 #include <framework/services/battle_hooks.h>
 #include <framework/services/framework_services.h>

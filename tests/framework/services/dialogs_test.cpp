@@ -1,3 +1,4 @@
+// The message dialog, the coin and message boxes and the show-and-hide button, frame by frame.
 #include "dialog_scene_fixture.h"
 
 #include <framework/services/set_button_act.h>

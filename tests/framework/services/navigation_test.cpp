@@ -1,3 +1,4 @@
+// Scene loads behind the fading panel, and the back key's chain of reactions case by case.
 #include "dialog_scene_fixture.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// The object pool's copies, and the pooled particle effects that switch themselves off.
 #include "services_fixture.h"
 
 #include <framework/services/pooled_sound.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // An engine with audio, tweens and particles, and object templates made in code.
+#pragma once
 
 #include <framework/services/framework_services.h>
 #include <framework/utilities/utilities.h>

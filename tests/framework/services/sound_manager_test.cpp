@@ -1,3 +1,4 @@
+// The sound service: its stored switches, one-shots, fades, pitch and pooled sounds.
 #include "services_fixture.h"
 
 #include <framework/services/pooled_sound.h>

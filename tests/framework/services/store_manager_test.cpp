@@ -1,3 +1,4 @@
+// The coin store: value text under any locale, balances, purchases, the busy indicator and items.
 #include "services_fixture.h"
 
 #include <framework/services/store_manager.h>

@@ -1,3 +1,4 @@
+// The animation tasks step by step: their ends, a destroyed target and every fade target.
 #include "utilities_fixture.h"
 
 #include <framework/utilities/actions.h>

@@ -1,3 +1,4 @@
+// The celebration's bursts: their timing and spots, busy effects and the wind-down.
 #include "utilities_fixture.h"
 
 #include <framework/utilities/celebration_particle_system.h>

@@ -1,3 +1,4 @@
+// The kept object across reloads and new runs, and the frame-rate setter.
 #include <framework/utilities/dont_destroy.h>
 #include <framework/utilities/fps_handler.h>
 #include <framework/utilities/utilities.h>

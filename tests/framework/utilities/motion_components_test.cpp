@@ -1,3 +1,4 @@
+// The spinners, the last motion's direction, gravity on a planet, the billboard and the fade value.
 #include "utilities_fixture.h"
 
 #include <framework/utilities/billboard.h>

@@ -1,3 +1,4 @@
+// The simplex noise: reference values bit for bit, its range and its continuity.
 #include <framework/utilities/noise.h>
 
 #include <gtest/gtest.h>

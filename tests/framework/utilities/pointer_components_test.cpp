@@ -1,3 +1,4 @@
+// The world button's clicks and tint, and swipes classified by direction.
 #include "utilities_fixture.h"
 
 #include <framework/utilities/button_sprite.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // An engine per test with the framework utilities registered, a component that runs tasks,
 // and stand-ins for the drawn things that have no engine component yet.
+#pragma once
 
 #include <framework/utilities/color_surfaces.h>
 #include <framework/utilities/utilities.h>
