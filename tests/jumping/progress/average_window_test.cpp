@@ -1,3 +1,4 @@
+// The six-round averages: when they come, the rounded-up score and totals that do not wrap.
 #include <jumping/progress/average_window.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The play-day streak across day boundaries and clocks set back, and the fresh-day test.
 #include <jumping/progress/play_days.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The daily reward's window slots and gems by play day, and the free-gem draw's bands.
 #include <jumping/progress/rewards.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The bear's jumps by tap and mode, its flip, accepted landings and its death.
 #include "bear_stack_fixture.h"
 
 #include <platform/maths/random.h>

@@ -1,3 +1,4 @@
+// The fixture of the bear and stack tests.
 #pragma once
 
 // A hub on "GameManager", a pivot, a bear with its colliders and stacks with a measured "body",

@@ -1,3 +1,4 @@
+// A stand-in for the kept service object that remembers what the hub asked of it.
 #pragma once
 
 #include <jumping/round/hub_services.h>

@@ -1,3 +1,4 @@
+// The hub's start-up: stored selections, leaderboards, the quit menu and the try characters.
 #include <jumping/round/hub_services.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/type_decl.h>

@@ -1,3 +1,4 @@
+// The small jumping scene's content, its load and reload, frames and spawned stacks.
 #include <jumping/round/register_jumping_round.h>
 #include <platform/animation/animation_system.h>
 #include <platform/audio/audio.h>

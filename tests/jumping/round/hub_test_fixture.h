@@ -1,3 +1,4 @@
+// A small jumping scene for the hub's tests, stepped by frames of 1/64 s.
 #pragma once
 
 #include <jumping/round/game_controller.h>

@@ -1,3 +1,4 @@
+// The landing arithmetic: the perfect tolerance, the multiplier's run, the tutorial and the finish.
 #include <jumping/round/landing_rules.h>
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Settings naming the seven jumping leaderboards, for fixtures whose hub wakes (without them the
 // hub logs that it posts nowhere).
+#pragma once
 
 #include <platform/services/app_settings.h>
 

@@ -1,3 +1,4 @@
+// The hub's stored progress across reloads and pauses: statistics, the streak and daily rewards.
 #include <platform/time/clock.h>
 #include <platform/time/ticks.h>
 

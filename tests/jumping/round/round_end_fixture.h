@@ -1,3 +1,4 @@
+// The hub's round-end windows, daily reward and indicators, reduced to what the hub reads.
 #pragma once
 
 #include <platform/ui/graphic.h>

@@ -1,3 +1,4 @@
+// The round's end: the zoom-out, the revive and its countdown, the end offers and their videos.
 #include <jumping/round/landing_rules.h>
 
 #include <tests/jumping/round/round_end_fixture.h>

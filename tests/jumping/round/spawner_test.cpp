@@ -1,3 +1,4 @@
+// The stack spawner: speed levels, the start level, spawn timing and the stacks' swing.
 #include <platform/maths/random.h>
 
 #include <tests/jumping/round/hub_test_fixture.h>

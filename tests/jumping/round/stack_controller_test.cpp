@@ -1,3 +1,4 @@
+// The stacks' swing and their judgement of landings and body hits in every mode.
 #include "bear_stack_fixture.h"
 
 #include <jumping/round/landing_rules.h>

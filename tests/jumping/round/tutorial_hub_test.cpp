@@ -1,3 +1,4 @@
+// The first-run tutorial: the hint countdown, its language, the taps and the hand-over.
 #include "bear_stack_fixture.h"
 
 #include <platform/services/system_language.h>

@@ -1,3 +1,4 @@
+// The accessory shop: the cart and its price in gems, locked items and the gem windows.
 #include <platform/ui/graphic.h>
 
 #include <tests/jumping/shops/shop_fixture.h>

@@ -1,3 +1,4 @@
+// Each bear's six stored slots, and how they dress the bear after a load.
 #include <jumping/round/worn_slots.h>
 
 #include <tests/jumping/shops/shop_fixture.h>

@@ -1,3 +1,4 @@
+// The character and theme shop: choices, badges, locked entries, try characters and unlock cards.
 #include <jumping/shops/shop_texts.h>
 #include <jumping/shops/try_characters.h>
 #include <platform/services/system_language.h>

@@ -1,3 +1,4 @@
+// The shops' scene built from the names they look up, and the fixture's reads of it.
 #include <jumping/round/register_jumping_round.h>
 #include <jumping/shops/register_jumping_shops.h>
 #include <platform/animation/animation_system.h>

@@ -1,3 +1,4 @@
+// The fixture of the jumping shops' tests.
 #pragma once
 
 // A small jumping scene with the hub, the character shop and the accessory component, their
