@@ -1,3 +1,4 @@
+// An empty scene list, for engines made in code.
 #pragma once
 
 #include <platform/core/engine.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Log lines in tests: a test fails on an error line it did not expect; a CapturedLog takes the
 // lines a test provokes on purpose.
+#pragma once
 
 #include <platform/core/log.h>
 

@@ -1,3 +1,4 @@
+// A temporary content folder for tests, removed with everything in it.
 #pragma once
 
 #include <cstdlib>

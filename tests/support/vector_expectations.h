@@ -1,3 +1,4 @@
+// Test expectations on vectors and on Euler angles read back.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,3 +1,5 @@
+// twinplay with the framework's component types and the deployment settings of its content
+// folder, for the rewarded-video scenarios.
 #include <app/twinplay_main.h>
 #include <framework/services/ads.h>
 #include <framework/services/framework_services.h>
@@ -48,8 +50,6 @@ std::string contentFolder(int argc, char** argv) {
 
 } // namespace
 
-// twinplay with the framework's component types and the deployment settings of its content
-// folder, for the rewarded-video scenarios.
 int main(int argc, char** argv) {
     try {
         tp::setAppSettings(
