@@ -1,3 +1,5 @@
+// Starting, quitting and restarting a run: a fresh engine with its systems and first scene each
+// time.
 #include <platform/core/application.h>
 #include <platform/core/process_statics.h>
 #include <platform/prefs/preference_store.h>

@@ -1,3 +1,4 @@
+// The application: one run of the engine at a time, restarted in the same process.
 #pragma once
 
 #include <platform/core/engine.h>

@@ -1,3 +1,4 @@
+// Cloning a subtree: its objects and components copied first, then their references remapped.
 #include <platform/core/clone.h>
 #include <platform/core/game_object.h>
 

@@ -1,3 +1,4 @@
+// A detached copy of an object and its subtree, as instantiating from a template makes.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// What a component asks of its object and engine: enabling, sequences, delayed calls, messages.
 #include <platform/core/component.h>
 #include <platform/core/component_kind.h>
 #include <platform/core/engine.h>

@@ -1,3 +1,4 @@
+// The base of every component: its hooks, its enabled flag and its sequences and delayed calls.
 #pragma once
 
 #include <platform/core/handle.h>

@@ -1,3 +1,4 @@
+// The process's table of component types, looked up by name and by C++ type.
 #include <platform/core/component_registry.h>
 
 #include <algorithm>

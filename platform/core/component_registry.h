@@ -1,3 +1,4 @@
+// The component types content may name, each with its factory, declared fields and methods.
 #pragma once
 
 #include <platform/core/type_decl.h>

@@ -1,3 +1,4 @@
+// The engine's object world, its frame loop, delayed calls and scene loads.
 #include <platform/core/clone.h>
 #include <platform/core/engine.h>
 #include <platform/core/engine_assert.h>

@@ -1,11 +1,10 @@
-#pragma once
-
 // The engine: the object world, its lifecycle and the frame loop.
 //
 // Frame order: pending starts -> input -> fixed steps (0.02 s of scaled time each, at most
 // 0.333 s of them per frame: fixedUpdate, physics, contacts, fixed-step waits) -> update ->
 // timed sequences -> delayed calls -> animation -> tweens -> lateUpdate -> render -> end-of-frame
 // waits -> free destroyed objects -> apply a pending scene load -> flush the preference store.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/event.h>

@@ -1,8 +1,7 @@
-#pragma once
-
 // TP_ASSERT: a check of an invariant that only a bug in the engine can break (not bad content or
 // a game's misuse, which are logged). On wherever NDEBUG is not defined, as in the sanitizer
 // build; a failure names the invariant and its place on stderr and aborts.
+#pragma once
 
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// A multicast event whose subscribers may be tied to the life of a component.
 #pragma once
 
 #include <platform/core/handle.h>

@@ -1,3 +1,4 @@
+// Reading and writing declared fields as JSON: numbers, vectors, colours, masks and references.
 #include <platform/core/fields.h>
 #include <platform/core/game_object.h>
 #include <platform/maths/rotation.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Declared fields of components and plain records: read from content, written to the tree
 // dump, and copied (with references remapped) when an object is cloned.
+#pragma once
 
 #include <platform/core/handle.h>
 #include <platform/maths/types.h>

@@ -1,3 +1,4 @@
+// An object of the scene tree: its layer, activity, children, components and messages.
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>

@@ -1,3 +1,4 @@
+// An object of the scene tree, owning its transform, its components and its children.
 #pragma once
 
 #include <platform/core/component_registry.h>

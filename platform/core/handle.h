@@ -1,6 +1,5 @@
-#pragma once
-
 // Weak handles to engine objects and components, and the liveness they share with their target.
+#pragma once
 
 #include <memory>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Turning queued pointer and key events into the frame's touches, held keys and presses.
 #include <platform/core/input_state.h>
 
 namespace tp {

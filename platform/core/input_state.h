@@ -1,3 +1,4 @@
+// The frame's raw input: touches, pointer and keys, queued by front ends and applied per frame.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,3 +1,4 @@
+// The list of key names: letters, digits, function keys and the named keys.
 #include <platform/core/key_names.h>
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The keys the input layer names: what a front end queues and game code and scripts ask for.
+#pragma once
 
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// The layer table's default names and its matrix of colliding layers.
 #include <platform/core/layers.h>
 
 namespace tp {

@@ -1,3 +1,4 @@
+// The 32 layers an object may be on, their names and which of them collide.
 #pragma once
 
 #include <array>

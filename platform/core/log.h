@@ -1,6 +1,5 @@
-#pragma once
-
 // The engine's log: error, warning and info lines, sent to a sink that is stderr unless replaced.
+#pragma once
 
 #include <functional>
 #include <string>

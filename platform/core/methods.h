@@ -1,6 +1,5 @@
-#pragma once
-
 // Methods callable by name: delayed and repeating calls, messages, listeners bound in content.
+#pragma once
 
 #include <platform/core/handle.h>
 

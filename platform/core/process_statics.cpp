@@ -1,3 +1,4 @@
+// The list of resets that a new run of the application calls.
 #include <platform/core/process_statics.h>
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Process-wide state that survives scene loads and is reset when the application runs again.
 #pragma once
 
 #include <functional>

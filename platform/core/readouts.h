@@ -1,3 +1,4 @@
+// What tests and dumps read of components and systems: shown text and images, state, frames.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,3 +1,4 @@
+// Running timed sequences: the chain of nested coroutines, its waits and its end with its owner.
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>
 #include <platform/core/sequence.h>

@@ -1,5 +1,3 @@
-#pragma once
-
 // Timed sequences: C++20 coroutines owned by a component.
 //
 //   tp::Sequence Door::open() {
@@ -10,6 +8,7 @@
 //   startSequence(open());               // runs up to the first wait before returning
 //
 // Deactivating or destroying the owner ends its sequences for good.
+#pragma once
 
 #include <platform/core/handle.h>
 

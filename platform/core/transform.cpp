@@ -1,3 +1,4 @@
+// An object's placement: local and world position, rotation and scale, and its change version.
 #include <platform/core/game_object.h>
 #include <platform/core/transform.h>
 #include <platform/maths/rotation.h>

@@ -1,3 +1,4 @@
+// An object's placement relative to its parent, in position, rotation and scale.
 #pragma once
 
 #include <platform/maths/types.h>

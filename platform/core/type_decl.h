@@ -1,3 +1,4 @@
+// The declaration a type makes of its fields, methods and content checks in its describe().
 #pragma once
 
 #include <platform/core/fields.h>
