@@ -1,3 +1,4 @@
+// Canvases, canvas groups and masks: their fields, scale for the screen and where elements show.
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/ui/canvas.h>

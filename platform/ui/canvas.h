@@ -1,3 +1,4 @@
+// The root of a canvas tree, the groups that fade and lock what lies below, and clipping masks.
 #pragma once
 
 #include <platform/camera/camera.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // A ray cast of one canvas: whether one of its elements takes the ray at a screen point.
+#pragma once
 
 #include <platform/maths/types.h>
 

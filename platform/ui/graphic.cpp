@@ -1,3 +1,4 @@
+// What canvas graphics declare, and the colour each draws with its tint.
 #include <platform/ui/graphic.h>
 #include <platform/ui/rich_text.h>
 

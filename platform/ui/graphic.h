@@ -1,3 +1,4 @@
+// What a canvas draws: plain, sliced and filled images, and text.
 #pragma once
 
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// Placing a layout group's children in a row, a column or a grid.
 #include <platform/ui/layout_group.h>
 
 #include <algorithm>

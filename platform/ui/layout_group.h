@@ -1,9 +1,8 @@
-#pragma once
-
 // Layout groups place the active children (with a RectTransform) of their object. They run
 // in the layout pass, before the children are laid out, by setting each child's anchors to the
 // group's upper-left corner and its anchoredPosition (and, where the group controls the
 // size, its sizeDelta).
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

@@ -1,3 +1,4 @@
+// Listeners bound in content: calling them, checking their methods exist, and their field form.
 #include <platform/core/component.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/game_object.h>

@@ -1,11 +1,10 @@
-#pragma once
-
 // A listener bound in content: a declared method (type_decl.h) of the components of one
 // object, with an optional constant argument:
 //   {"target": "/Hub", "method": "Open"}
 //   {"target": "../Shop", "method": "Buy", "int": 3}     also "float", "string", "bool",
 //   {"target": ".", "method": "Pick", "object": "."}     "object" (a path)
 // Without an argument the event's own value (a toggle's isOn) is passed.
+#pragma once
 
 #include <platform/core/fields.h>
 #include <platform/core/handle.h>

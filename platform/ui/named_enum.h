@@ -1,8 +1,7 @@
-#pragma once
-
 // Enum fields that content may write by name ("Elastic") or by number; dumps show the name.
 // Next to the enum: `std::span<const char* const> enumNames(E)` (values 0, 1, 2... in order)
 // and `template <> struct FieldTraits<E> : NamedEnumTraits<E> {};`.
+#pragma once
 
 #include <platform/core/fields.h>
 

@@ -1,7 +1,6 @@
-#pragma once
-
 // Pointer events of canvas elements. The UiEventSystem sends each to the nearest component up
 // the parent chain of the element under the pointer that implements the matching interface.
+#pragma once
 
 #include <platform/core/handle.h>
 #include <platform/maths/types.h>

@@ -1,3 +1,4 @@
+// A canvas element's declared placement, and its offsets written back into size and position.
 #include <platform/core/transform.h>
 #include <platform/ui/rect_transform.h>
 

@@ -1,9 +1,8 @@
-#pragma once
-
 // The placement of a canvas element inside its parent's rectangle. Layout (UiLayoutSystem)
 // turns the declared anchors, pivot, position and size into the element's rectangle, writes
 // the pivot's place into the object's Transform (canvas units under a screen canvas whose own
 // transform maps them to pixels), and keeps the element's screen rectangle for hit tests.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

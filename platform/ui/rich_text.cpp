@@ -1,3 +1,4 @@
+// Rich-text tags taken out of a text, and its code points counted.
 #include <platform/ui/rich_text.h>
 
 #include <array>

@@ -1,3 +1,4 @@
+// Text as the player sees it: without its rich-text tags, and its length in code points.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The scroll view's drag, its glide after a release and its spring back into bounds.
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/ui/scroll_rect.h>

@@ -1,3 +1,4 @@
+// A scroll view that the player drags, with inertia and an elastic edge.
 #pragma once
 
 #include <platform/core/component.h>

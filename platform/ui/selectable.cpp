@@ -1,3 +1,4 @@
+// Controls that tint for their state: buttons clicked, toggles switched, and their groups.
 #include <platform/core/game_object.h>
 #include <platform/ui/canvas.h>
 #include <platform/ui/selectable.h>

@@ -1,3 +1,4 @@
+// The controls the player presses: buttons, toggles and groups of toggles.
 #pragma once
 
 #include <platform/core/component.h>

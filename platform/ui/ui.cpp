@@ -1,3 +1,4 @@
+// Registering the canvas component types and installing the layout and event systems.
 #include <platform/camera/camera.h>
 #include <platform/core/component_registry.h>
 #include <platform/ui/ui.h>

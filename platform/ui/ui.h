@@ -1,6 +1,5 @@
-#pragma once
-
 // The canvas UI: components, layout and pointer events.
+#pragma once
 
 #include <platform/ui/canvas.h>
 #include <platform/ui/graphic.h>

@@ -1,3 +1,4 @@
+// Routing presses, clicks and drags to the canvas elements under each touch.
 #include <platform/core/game_object.h>
 #include <platform/core/process_statics.h>
 #include <platform/ui/ui_event_system.h>

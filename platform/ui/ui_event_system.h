@@ -1,3 +1,4 @@
+// The system that sends touches to canvas elements and tells where elements are on screen.
 #pragma once
 
 #include <platform/core/engine.h>

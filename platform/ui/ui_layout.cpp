@@ -1,3 +1,4 @@
+// The layout pass over every canvas, and the draw list it leaves.
 #include <platform/core/game_object.h>
 #include <platform/ui/layout_group.h>
 #include <platform/ui/scroll_rect.h>

@@ -1,3 +1,4 @@
+// The layout of canvases and the draw list of their graphics, in the order they are drawn.
 #pragma once
 
 #include <platform/core/engine.h>
