@@ -1,3 +1,4 @@
+// The procedural motion of each animator state: its key words, and the offset at a time.
 #include <platform/maths/rotation.h>
 #include <platform/render/animated_pose.h>
 

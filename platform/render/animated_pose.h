@@ -1,3 +1,4 @@
+// The small motions that show an object's animator state without skeletal clips.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,3 +1,4 @@
+// A camera's view and projection matrices, perspective or orthographic, for GL.
 #include <platform/camera/camera.h>
 #include <platform/core/transform.h>
 #include <platform/render/camera_matrices.h>

@@ -1,3 +1,4 @@
+// The matrices a camera draws through: world to view, and view to GL clip space.
 #pragma once
 
 #include <platform/maths/types.h>

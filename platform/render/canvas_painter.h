@@ -1,3 +1,4 @@
+// The seam through which the scene renderer has the canvases drawn.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,3 +1,4 @@
+// Reading the framebuffer back, and the offscreen frame the scene is drawn into.
 #include <platform/render/frame_target.h>
 
 #include <epoxy/gl.h>

@@ -1,3 +1,4 @@
+// The frame the scene is drawn into offscreen, and reading a framebuffer back as an image.
 #pragma once
 
 #include <platform/render/png_file.h>

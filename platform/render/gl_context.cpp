@@ -1,3 +1,4 @@
+// Making the OpenGL core context on an SDL window, and the hidden window of offscreen runs.
 #include <platform/render/gl_context.h>
 
 #include <SDL2/SDL.h>

@@ -1,3 +1,4 @@
+// The OpenGL context the renderers draw through: on a window of ours, or on a hidden one.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Uploading a mesh's vertices and indices to GL buffers, and drawing them.
 #include <platform/render/gl_mesh.h>
 
 #include <epoxy/gl.h>

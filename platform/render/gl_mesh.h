@@ -1,3 +1,4 @@
+// A mesh uploaded to GL buffers, ready to draw.
 #pragma once
 
 #include <platform/render/primitive_meshes.h>

@@ -1,3 +1,4 @@
+// Compiling and linking shader programs, with the compiler's log on failure, and setting uniforms.
 #include <platform/render/gl_program.h>
 
 #include <epoxy/gl.h>

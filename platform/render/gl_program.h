@@ -1,3 +1,4 @@
+// A GL shader program and its uniforms.
 #pragma once
 
 #include <platform/maths/types.h>

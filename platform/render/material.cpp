@@ -1,3 +1,4 @@
+// Reading a material's JSON file: colour, lighting and texture.
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>
 #include <platform/render/material.h>

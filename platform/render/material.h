@@ -1,3 +1,4 @@
+// Materials: how a mesh looks, as read from content.
 #pragma once
 
 #include <platform/core/fields.h>

@@ -1,3 +1,4 @@
+// What mesh renderers and lights declare, and the material, texture and colour a renderer shows.
 #include <platform/core/engine.h>
 #include <platform/core/log.h>
 #include <platform/render/mesh_renderer.h>

@@ -1,3 +1,4 @@
+// The components that draw the 3D scene: a primitive mesh renderer, and the light.
 #pragma once
 
 #include <platform/core/component.h>

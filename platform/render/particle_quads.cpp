@@ -1,3 +1,4 @@
+// Building particles' camera-facing quads each frame and drawing them in one call.
 #include <platform/render/particle_quads.h>
 
 #include <epoxy/gl.h>

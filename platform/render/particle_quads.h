@@ -1,3 +1,4 @@
+// Particles as coloured quads facing the camera, drawn in one call.
 #pragma once
 
 #include <platform/maths/types.h>

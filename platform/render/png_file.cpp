@@ -1,3 +1,4 @@
+// Writing and reading PNG files, each step of the write checked.
 #include <platform/render/png_file.h>
 
 #include <stb/stb_image.h>

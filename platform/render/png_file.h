@@ -1,3 +1,4 @@
+// RGBA images and the PNG files they are written to and read from.
 #pragma once
 
 #include <cstdint>

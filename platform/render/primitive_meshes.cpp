@@ -1,3 +1,4 @@
+// Building the primitive meshes: box, sphere, capsule, cylinder, plane and quad.
 #include <platform/render/primitive_meshes.h>
 
 #include <array>

@@ -1,3 +1,4 @@
+// The primitive meshes that renderers draw, as vertices and triangles.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,3 +1,4 @@
+// Registering the render components and the material and texture asset kinds.
 #include <platform/content/asset_kinds.h>
 #include <platform/core/component_registry.h>
 #include <platform/render/material.h>

@@ -1,3 +1,4 @@
+// The render library's part of the content: its components and asset kinds.
 #pragma once
 
 namespace tp {

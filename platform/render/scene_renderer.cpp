@@ -1,3 +1,4 @@
+// The scene renderer's frame: its shaders, cameras in order, meshes, particles and canvases.
 #include <platform/animation/animator.h>
 #include <platform/camera/camera.h>
 #include <platform/core/game_object.h>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The 3D renderer of the desktop front end. Each frame, in the engine's render phase, it draws
 // into an offscreen frame of the context's drawable size:
 //   - every active camera in depth order (ties in scene order): the first clears colour (to its
@@ -21,6 +19,7 @@
 // The camera's projection uses the drawable's aspect: keep the engine's screen size
 // (InputState::setScreenSize) equal to the drawable size so Camera::worldToScreenPoint agrees
 // with the picture.
+#pragma once
 
 #include <platform/core/engine.h>
 #include <platform/core/readouts.h>

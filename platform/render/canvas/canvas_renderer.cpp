@@ -1,3 +1,4 @@
+// Painting canvases with GL: images, cached label textures, clipping and canvas order.
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>

@@ -1,3 +1,4 @@
+// The canvas painter of the desktop front end: images as quads and labels through SDL2_ttf.
 #pragma once
 
 #include <platform/render/canvas/text_rasterizer.h>

@@ -1,3 +1,4 @@
+// Looking for the labels' font: the known Debian paths, then the file names under the roots.
 #include <platform/render/canvas/font_file.h>
 
 #include <array>

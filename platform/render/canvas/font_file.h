@@ -1,3 +1,4 @@
+// Where the font that every label uses is found.
 #pragma once
 
 #include <filesystem>

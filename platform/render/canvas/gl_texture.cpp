@@ -1,3 +1,4 @@
+// Uploading an image as a GL texture, and freeing it.
 #include <platform/render/canvas/gl_texture.h>
 
 #include <epoxy/gl.h>

@@ -1,3 +1,4 @@
+// An image uploaded as a GL texture for the canvas painter.
 #pragma once
 
 #include <platform/render/png_file.h>

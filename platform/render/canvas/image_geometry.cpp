@@ -1,3 +1,4 @@
+// Building an Image's triangles: plain, nine-sliced, and cut along a line or an angle by its fill.
 #include <platform/render/canvas/image_geometry.h>
 
 #include <algorithm>

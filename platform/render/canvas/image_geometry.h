@@ -1,8 +1,7 @@
-#pragma once
-
 // The triangles an Image shows: plain, nine-sliced, or cut by its fill. Positions are in the
 // element's own units; texture coordinates run over the whole sprite with v = 0 at the top row
 // of the image (textures are uploaded top row first).
+#pragma once
 
 #include <platform/maths/types.h>
 #include <platform/ui/graphic.h>

@@ -1,3 +1,4 @@
+// The sprite asset kind, read from the content's sprites folder.
 #include <platform/content/asset_kinds.h>
 #include <platform/render/canvas/render_canvas.h>
 #include <platform/render/canvas/sprite_asset.h>

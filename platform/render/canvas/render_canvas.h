@@ -1,3 +1,4 @@
+// The canvas painter's part of the content: the sprite asset kind.
 #pragma once
 
 namespace tp {

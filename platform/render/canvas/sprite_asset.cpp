@@ -1,3 +1,4 @@
+// Reading a sprite: its PNG, and the slicing border of its JSON file if it has one.
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>
 #include <platform/render/canvas/sprite_asset.h>

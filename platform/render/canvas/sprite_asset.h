@@ -1,3 +1,4 @@
+// A sprite's picture and the border that sliced images keep unstretched.
 #pragma once
 
 #include <platform/render/png_file.h>

@@ -1,3 +1,4 @@
+// Laying out and drawing labels with SDL2_ttf: line breaks, coloured runs and outlines.
 #include <platform/render/canvas/text_rasterizer.h>
 
 #include <SDL2/SDL.h>

@@ -1,3 +1,4 @@
+// Labels drawn into images: what is asked for (runs, size, wrap, outline) and what comes back.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,3 +1,4 @@
+// Splitting labels into coloured runs, and reading the colours that rich text names.
 #include <platform/render/canvas/text_spans.h>
 #include <platform/ui/rich_text.h>
 

@@ -1,3 +1,4 @@
+// A label as runs of text in one colour each, as rich-text colour tags divide it.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,3 +1,4 @@
+// The one GL program and buffer that draw every canvas triangle.
 #pragma once
 
 #include <platform/maths/types.h>
