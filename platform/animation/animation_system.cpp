@@ -1,3 +1,4 @@
+// The animation phase: each live animator stepped in the order it woke.
 #include <platform/animation/animation_system.h>
 #include <platform/animation/animator.h>
 #include <platform/animation/animator_controller.h>

@@ -1,3 +1,4 @@
+// The system that steps every animator once a frame.
 #pragma once
 
 #include <platform/core/engine.h>

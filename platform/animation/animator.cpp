@@ -1,3 +1,4 @@
+// An animator's step: clip time, events passed, transitions taken and curves written.
 #include <platform/animation/animation_system.h>
 #include <platform/animation/animator.h>
 #include <platform/core/engine.h>

@@ -1,3 +1,4 @@
+// The component that runs an animator controller on its object, and its parameters.
 #pragma once
 
 #include <platform/animation/animator_controller.h>

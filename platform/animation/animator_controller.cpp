@@ -1,3 +1,4 @@
+// Reading an animator controller from JSON, sampling its curves, and its name hashes.
 #include <platform/animation/animator_controller.h>
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The controller an Animator runs: parameters, states with clip lengths, events and curves,
 // and the transitions between states. One layer. Loaded from content/animators/<Name>.json:
 //
@@ -24,6 +22,7 @@
 // Condition modes: bool "true" | "false"; trigger "set"; int and float "greater" | "less" |
 // "equals" | "notEquals" with a "value" (a whole number for int parameters).
 // A transition needs at least one condition or an exit time.
+#pragma once
 
 #include <platform/core/fields.h>
 #include <platform/core/methods.h>

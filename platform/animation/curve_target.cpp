@@ -1,3 +1,4 @@
+// Finding the field a curve writes, and writing a number into it through its content reader.
 #include <platform/animation/curve_target.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// The declared number field that an animation curve writes each step.
 #pragma once
 
 #include <platform/animation/animator_controller.h>
