@@ -1,3 +1,4 @@
+// Registering the audio components and the sound asset kind, and installing the audio system.
 #include <platform/audio/audio.h>
 #include <platform/audio/audio_listener.h>
 #include <platform/audio/audio_source.h>

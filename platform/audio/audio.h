@@ -1,3 +1,4 @@
+// The audio library's part of a run: its components, its asset kind and its system.
 #pragma once
 
 #include <platform/audio/audio_output.h>

@@ -1,3 +1,4 @@
+// The listener's process-wide volume and pause-all.
 #include <platform/audio/audio_listener.h>
 
 #include <algorithm>

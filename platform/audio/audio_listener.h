@@ -1,3 +1,4 @@
+// The scene's listener, with the volume and pause-all of the whole process.
 #pragma once
 
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The silent output: voices kept as a record of what would be heard.
 #include <platform/audio/audio_output.h>
 
 namespace tp {

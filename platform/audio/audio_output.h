@@ -1,3 +1,4 @@
+// Where voices are heard: the output a device plays through, and the silent one.
 #pragma once
 
 #include <platform/audio/sound_clip.h>

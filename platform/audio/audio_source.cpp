@@ -1,3 +1,4 @@
+// An audio source's clip and one-shots: started, paused, advanced and ended.
 #include <platform/audio/audio_listener.h>
 #include <platform/audio/audio_source.h>
 #include <platform/audio/audio_system.h>

@@ -1,3 +1,4 @@
+// The component that plays a clip and one-shots on its object.
 #pragma once
 
 #include <platform/audio/audio_output.h>

@@ -1,3 +1,4 @@
+// The audio phase: sources advanced, the listener's settings and ended voices sent to the output.
 #include <platform/audio/audio_listener.h>
 #include <platform/audio/audio_source.h>
 #include <platform/audio/audio_system.h>

@@ -1,3 +1,4 @@
+// The system that advances audio sources and keeps the output in step with them.
 #pragma once
 
 #include <platform/audio/audio_output.h>

@@ -1,3 +1,4 @@
+// Reading a WAV file's header: its format, rate, channels and length.
 #include <platform/audio/sound_clip.h>
 #include <platform/content/content_error.h>
 

@@ -1,3 +1,4 @@
+// A sound as content names it: its WAV file and what its header says.
 #pragma once
 
 #include <cstdint>
