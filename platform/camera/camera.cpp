@@ -1,3 +1,4 @@
+// The camera's projections: world points to the screen and back, rays, and its place on screen.
 #include <platform/camera/camera.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/engine.h>

@@ -1,8 +1,7 @@
-#pragma once
-
 // The camera: projection between world space and screen pixels (origin bottom left, y up).
 // The view is left-handed: the camera looks along its transform's forward (+z local), and the
 // depth of a point is its distance along that forward.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/fields.h>
