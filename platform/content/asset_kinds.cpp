@@ -1,3 +1,4 @@
+// The process's table of asset kinds, by name.
 #include <platform/content/asset_kinds.h>
 
 #include <map>

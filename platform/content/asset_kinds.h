@@ -1,3 +1,4 @@
+// The kinds of asset content names, each with its folder, extension and loader.
 #pragma once
 
 #include <filesystem>

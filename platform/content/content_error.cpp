@@ -1,3 +1,4 @@
+// The message of a content error: file, object path, field, then what is wrong.
 #include <platform/content/content_error.h>
 
 namespace tp {

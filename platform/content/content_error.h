@@ -1,3 +1,4 @@
+// The error of broken content, naming where the author finds the fault.
 #pragma once
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Reading the content folder: its build list, layers, scenes, templates and cached assets.
 #include <platform/content/asset_kinds.h>
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>

@@ -1,3 +1,4 @@
+// The content folder as the engine's source of scenes, templates and assets.
 #pragma once
 
 #include <platform/content/object_builder.h>

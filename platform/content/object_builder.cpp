@@ -1,3 +1,4 @@
+// Building objects from JSON: their keys, templates with overrides, components and paths.
 #include <platform/content/content_error.h>
 #include <platform/content/object_builder.h>
 #include <platform/core/clone.h>

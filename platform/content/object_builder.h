@@ -1,3 +1,4 @@
+// The builder that turns one content file's JSON into detached object trees.
 #pragma once
 
 #include <platform/core/fields.h>
