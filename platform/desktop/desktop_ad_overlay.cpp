@@ -1,3 +1,4 @@
+// The desktop's ad overlay: its canvas objects, its countdown and its close button.
 #include <platform/core/component_registry.h>
 #include <platform/core/engine.h>
 #include <platform/desktop/desktop_ad_overlay.h>

@@ -1,3 +1,4 @@
+// The desktop's stand-in for a rewarded video: an overlay that counts down and can be closed.
 #pragma once
 
 #include <platform/core/component.h>

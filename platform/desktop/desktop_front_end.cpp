@@ -1,3 +1,4 @@
+// The desktop's window, context and audio device, and the loop that plays a run in them.
 #include <platform/core/application.h>
 #include <platform/core/engine.h>
 #include <platform/desktop/desktop_front_end.h>

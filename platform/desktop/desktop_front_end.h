@@ -1,3 +1,4 @@
+// The desktop front end: the window, its events and the loop that plays the application.
 #pragma once
 
 #include <platform/desktop/sdl_input.h>

@@ -1,3 +1,4 @@
+// Installing the scene renderer and the canvas painter it borrows on an engine.
 #include <platform/core/engine.h>
 #include <platform/core/log.h>
 #include <platform/desktop/desktop_renderer.h>

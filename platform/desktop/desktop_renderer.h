@@ -1,3 +1,4 @@
+// What a desktop run installs to draw the engine's world and canvases.
 #pragma once
 
 namespace tp {

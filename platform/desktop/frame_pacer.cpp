@@ -1,3 +1,4 @@
+// Sleeping out the rest of each frame, and the length of the frame that ended.
 #include <platform/desktop/frame_pacer.h>
 
 #include <algorithm>

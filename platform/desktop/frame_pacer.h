@@ -1,3 +1,4 @@
+// Holding the window's frames to a target rate, with frame times clamped.
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SDL's mouse, finger and key events turned into the engine's pointer and keys.
 #include <platform/core/input_state.h>
 #include <platform/core/key_names.h>
 #include <platform/desktop/sdl_input.h>

@@ -1,3 +1,4 @@
+// The translation of SDL's input events into the engine's, in the game's pixels.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Opening the SDL2_mixer device, and its channels playing the audio model's voices.
 #include <platform/core/log.h>
 #include <platform/desktop/quiet_stderr.h>
 #include <platform/desktop/sdl_mixer_audio.h>

@@ -1,3 +1,4 @@
+// Sound on the desktop: the SDL2_mixer device and the audio output that plays through it.
 #pragma once
 
 #include <platform/audio/audio_output.h>
