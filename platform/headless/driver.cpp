@@ -1,3 +1,4 @@
+// The headless driver: each script command run against the application, frame by frame.
 #include <platform/core/application.h>
 #include <platform/headless/driver.h>
 #include <platform/headless/drop_aim.h>

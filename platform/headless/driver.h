@@ -1,3 +1,4 @@
+// The driver that plays a scenario script against the application, and the options of its run.
 #pragma once
 
 #include <platform/headless/script.h>

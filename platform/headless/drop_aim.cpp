@@ -1,3 +1,4 @@
+// Where a carried object must show to land on a target, on a canvas or under the main camera.
 #include <platform/camera/camera.h>
 #include <platform/core/engine.h>
 #include <platform/headless/drop_aim.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // Where a drag must bring what it carries for it to come down on a target.
+#pragma once
 
 #include <platform/maths/types.h>
 

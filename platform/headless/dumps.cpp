@@ -1,3 +1,4 @@
+// The preference and tree dumps as JSON text, their numbers rounded.
 #include <platform/core/engine.h>
 #include <platform/headless/dumps.h>
 #include <platform/headless/object_paths.h>

@@ -1,3 +1,4 @@
+// What a script run dumps: the preference store, and the object tree a line per object.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Writing a live component's declared field from a script's text, references read by path.
 #include <platform/core/engine.h>
 #include <platform/headless/field_setter.h>
 #include <platform/headless/object_paths.h>

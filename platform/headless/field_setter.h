@@ -1,7 +1,6 @@
-#pragma once
-
 // set-field: a declared field of a live component, written from a script's text as content
 // would write it.
+#pragma once
 
 #include <string>
 

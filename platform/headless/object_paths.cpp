@@ -1,3 +1,4 @@
+// Finding an object by its path, and the path each object is found by.
 #include <platform/core/engine.h>
 #include <platform/headless/object_paths.h>
 

@@ -1,7 +1,6 @@
-#pragma once
-
 // Paths of the driver and the tree dump: "/Root/Child/Leaf", where a segment "Name[2]" is the
 // third live sibling named Name (0-based, in child order), so every object has a path of its own.
+#pragma once
 
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// Parsing a scenario script: its lines, quoted arguments and each command's arguments checked.
 #include <platform/core/key_names.h>
 #include <platform/headless/script.h>
 #include <platform/headless/service_records.h>

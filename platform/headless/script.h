@@ -1,3 +1,4 @@
+// Scenario scripts: their commands, and what reading one checks.
 #pragma once
 
 #include <cstdint>
