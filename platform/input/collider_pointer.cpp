@@ -1,3 +1,4 @@
+// Sending the primary pointer's press, drag and release to the collider under it.
 #include <platform/camera/camera.h>
 #include <platform/core/log.h>
 #include <platform/input/collider_pointer.h>

@@ -1,9 +1,8 @@
-#pragma once
-
 // Presses on 3D objects: a press of the primary pointer that no canvas element takes goes to
 // the nearest collider under it, seen through the main camera. While the pointer is held the
 // pressed object gets a drag call every frame, even off its collider, and the release goes to
 // it wherever the pointer is let go.
+#pragma once
 
 #include <platform/core/engine.h>
 #include <platform/core/handle.h>
