@@ -1,3 +1,4 @@
+// The PCG32 generator's seeding and draws, and the process's own generator.
 #include <platform/maths/random.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The random numbers every platform draws the same: PCG32 and the ranges built on it.
 #pragma once
 
 #include <cstddef>

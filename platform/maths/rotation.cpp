@@ -1,3 +1,4 @@
+// Euler angles and quaternions converted both ways, and rotations built from axes and directions.
 #include <platform/maths/rotation.h>
 
 #include <algorithm>

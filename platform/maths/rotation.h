@@ -1,3 +1,4 @@
+// Rotations in the engine's left-handed axes: Euler angles, axes and looking along a direction.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // Counters kept in 32 bits, as stored, that must not wrap when a stored value is already huge.
+#pragma once
 
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Mixing colours, and colours from 0 to 255 channels.
 #include <platform/maths/types.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The engine's vector, quaternion, matrix and colour types.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>

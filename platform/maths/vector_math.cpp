@@ -1,3 +1,4 @@
+// Normalising, lerping, turning and stepping vectors, and differences of angles.
 #include <platform/maths/vector_math.h>
 
 #include <algorithm>

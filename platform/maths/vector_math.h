@@ -1,3 +1,4 @@
+// Vector helpers that game code moves things with: safe normalising, lerps, steps and angles.
 #pragma once
 
 #include <platform/maths/types.h>
