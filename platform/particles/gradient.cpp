@@ -1,3 +1,4 @@
+// Sampling a gradient: colour and alpha each blended between the keys around a time.
 #include <platform/particles/gradient.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A colour gradient over a particle's life, in colour keys and alpha keys.
 #pragma once
 
 #include <platform/core/type_decl.h>

@@ -1,3 +1,4 @@
+// Drawing a new particle's start and direction from a sphere, a cone or a box.
 #include <platform/particles/particle_shape.h>
 
 #include <algorithm>

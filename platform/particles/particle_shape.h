@@ -1,3 +1,4 @@
+// The shape particles are emitted from, and the way they fly from it.
 #pragma once
 
 #include <platform/core/type_decl.h>

@@ -1,3 +1,4 @@
+// A particle system's play: emission, bursts, motion under gravity, colour and scale.
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/core/transform.h>

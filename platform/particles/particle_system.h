@@ -1,3 +1,4 @@
+// The particle system component: what it emits, how particles move and colour, and its play.
 #pragma once
 
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The list of active particle systems, stepped in order.
 #include <platform/particles/particle_system.h>
 #include <platform/particles/particle_system_updater.h>
 

@@ -1,3 +1,4 @@
+// The system that steps every particle system and hands each play its seed.
 #pragma once
 
 #include <platform/core/engine.h>

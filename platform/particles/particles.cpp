@@ -1,3 +1,4 @@
+// Registering the particle system type and installing its updater.
 #include <platform/core/component_registry.h>
 #include <platform/core/engine.h>
 #include <platform/particles/particle_system.h>

@@ -1,3 +1,4 @@
+// The particle library's part of a run: its component type and its updater.
 #pragma once
 
 namespace tp {

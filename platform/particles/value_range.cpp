@@ -1,3 +1,4 @@
+// Reading and writing ranges as content: a number, or its two ends.
 #include <platform/particles/value_range.h>
 
 namespace tp {

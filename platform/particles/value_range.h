@@ -1,6 +1,5 @@
-#pragma once
-
 // Start values of particles: a constant, or a random pick between two ends.
+#pragma once
 
 #include <platform/core/fields.h>
 #include <platform/maths/random.h>
