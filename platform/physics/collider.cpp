@@ -1,3 +1,4 @@
+// Colliders: their declared shapes and materials, their checks and their bounds.
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/physics/collider.h>

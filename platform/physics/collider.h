@@ -1,3 +1,4 @@
+// The colliders of objects: boxes, spheres, capsules and meshes, and their surfaces.
 #pragma once
 
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// Each collider's geometry worked out in its object's frame, and its extent once turned.
 #include <platform/physics/collider_shape.h>
 
 #include <algorithm>

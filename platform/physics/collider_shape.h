@@ -1,3 +1,4 @@
+// The geometry a collider gives to the physics world.
 #pragma once
 
 #include <platform/maths/types.h>

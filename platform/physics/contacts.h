@@ -1,3 +1,4 @@
+// What the physics reports: contact points, collisions, the listener that hears them, ray hits.
 #pragma once
 
 #include <platform/maths/types.h>

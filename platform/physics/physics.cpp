@@ -1,3 +1,4 @@
+// The physics queries of game code, asked of the running engine's world.
 #include <platform/core/component_registry.h>
 #include <platform/core/engine.h>
 #include <platform/physics/collider.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The Bullet objects behind colliders and bodies. Internal to platform/physics.
+#pragma once
 
 #include <platform/core/game_object.h>
 #include <platform/physics/collider.h>

@@ -1,3 +1,4 @@
+// The physics world on Bullet: bodies and colliders kept in step, queries, contacts reported.
 #include <platform/core/engine.h>
 #include <platform/core/engine_assert.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// The physics world of one engine, stepped each fixed step.
 #pragma once
 
 #include <platform/core/engine.h>

@@ -1,3 +1,4 @@
+// A rigid body's declared fields, its forces and velocities, and its pose.
 #include <platform/core/engine.h>
 #include <platform/physics/physics_slots.h>
 #include <platform/physics/physics_system.h>

@@ -1,3 +1,4 @@
+// The rigid body that moves an object under physics, and the axes it may be frozen on.
 #pragma once
 
 #include <platform/core/component.h>
