@@ -1,3 +1,4 @@
+// Moving an unreadable store and its companions aside under a name not taken.
 #include <platform/prefs/corrupt_file_mover.h>
 
 #include <array>

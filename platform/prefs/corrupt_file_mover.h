@@ -1,3 +1,4 @@
+// Keeping an unreadable store: moved aside with a timestamp, never overwritten or deleted.
 #pragma once
 
 #include <chrono>

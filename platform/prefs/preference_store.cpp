@@ -1,3 +1,4 @@
+// The store's values in memory, their flush in one transaction, and opening a damaged file.
 #include <platform/prefs/corrupt_file_mover.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/prefs/sqlite_prefs_file.h>

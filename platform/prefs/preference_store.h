@@ -1,3 +1,4 @@
+// The preference store: typed settings kept in memory and flushed to their SQLite file.
 #pragma once
 
 #include <cstdint>

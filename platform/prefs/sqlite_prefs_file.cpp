@@ -1,3 +1,4 @@
+// The store's SQLite file: opened exclusively, read without writing, written in one transaction.
 #include <platform/prefs/database_file_checks.h>
 #include <platform/prefs/lock_holder.h>
 #include <platform/prefs/sqlite_prefs_file.h>

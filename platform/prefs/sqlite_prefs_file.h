@@ -1,3 +1,4 @@
+// The on-disk side of the preference store: its SQLite file and how opening it went.
 #pragma once
 
 #include <platform/prefs/preference_store.h>

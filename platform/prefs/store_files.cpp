@@ -1,3 +1,4 @@
+// Whether a path is the store's file or one of its companions, by any spelling.
 #include <platform/prefs/store_files.h>
 
 #include <system_error>

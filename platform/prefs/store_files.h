@@ -1,6 +1,5 @@
-#pragma once
-
 // Which files belong to a store on disk, so nothing else is ever written over them.
+#pragma once
 
 #include <filesystem>
 
