@@ -1,3 +1,4 @@
+// A number's shortest digits, rounded half away from zero and laid out in plain notation.
 #include <platform/text/decimal_digits.h>
 
 #include <charconv>

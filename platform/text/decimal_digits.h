@@ -1,3 +1,4 @@
+// Numbers as their shortest round-trip decimal digits, rounded and laid out as text.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Numbers rounded and grouped for the screen, from their shortest digits.
 #include <platform/text/decimal_digits.h>
 #include <platform/text/display_format.h>
 

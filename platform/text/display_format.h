@@ -1,3 +1,4 @@
+// Numbers as the screen shows them: grouped, fixed places, two digits, percentages.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Numbers written in their shortest form and read back strictly, without the locale.
 #include <platform/text/decimal_digits.h>
 #include <platform/text/number_text.h>
 #include <platform/text/strings.h>

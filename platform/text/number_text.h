@@ -1,3 +1,4 @@
+// Numbers as text for storage and plain display, and guarded conversions to integers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Splitting, trimming and joining text.
 #include <platform/text/strings.h>
 
 namespace tp {

@@ -1,3 +1,4 @@
+// Small text helpers: split, trim, prefix and suffix tests, and join.
 #pragma once
 
 #include <string>
