@@ -1,3 +1,4 @@
+// The system and manual clocks, ISO text read as a manual clock, and the process's clock.
 #include <platform/text/strings.h>
 #include <platform/time/clock.h>
 

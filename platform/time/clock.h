@@ -1,3 +1,4 @@
+// The source of now: the system's clock, a manual one for tests and scripts, and the process's.
 #pragma once
 
 #include <platform/time/ticks.h>

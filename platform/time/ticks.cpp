@@ -1,3 +1,4 @@
+// Ticks converted to and from Unix seconds, civil dates and their stored text.
 #include <platform/text/number_text.h>
 #include <platform/time/ticks.h>
 

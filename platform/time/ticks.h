@@ -1,3 +1,4 @@
+// Points in time as ticks: dates, their stored text, spans between them and civil time.
 #pragma once
 
 #include <cstdint>
