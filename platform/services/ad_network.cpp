@@ -1,3 +1,4 @@
+// The ad network's event names, its events posted to the main thread, and the process's slot.
 #include <platform/core/process_statics.h>
 #include <platform/services/ad_network.h>
 #include <platform/services/headless_ad_network.h>

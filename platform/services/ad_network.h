@@ -1,3 +1,4 @@
+// The outside ad-mediation service as the games use it: rewarded videos and their events.
 #pragma once
 
 #include <platform/core/event.h>

@@ -1,3 +1,4 @@
+// The queue of ad outcomes a scenario set, taken in order.
 #include <platform/services/ad_outcomes.h>
 
 namespace tp {

@@ -1,3 +1,4 @@
+// The outcomes a scenario sets for the next videos the headless ad network shows.
 #pragma once
 
 #include <deque>

@@ -1,3 +1,4 @@
+// Reading the settings file, and its values checked by key and type.
 #include <platform/core/json_scan.h>
 #include <platform/services/app_settings.h>
 

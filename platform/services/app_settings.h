@@ -1,7 +1,6 @@
-#pragma once
-
 // Deployment settings (ad key, placements, addresses) read from a JSON object, so none of them
 // is compiled in. Errors name the file and the key, never a value: some values are secrets.
+#pragma once
 
 #include <cstdint>
 #include <filesystem>

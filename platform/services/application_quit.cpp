@@ -1,3 +1,4 @@
+// The process's request to quit, set by game code and cleared for a new run.
 #include <platform/services/application_quit.h>
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// Game code's request to leave the application, which the front end carries out.
 #pragma once
 
 namespace tp {

@@ -1,3 +1,4 @@
+// The headless ad network: a video's show played out from the queued outcome.
 #include <platform/services/ad_outcomes.h>
 #include <platform/services/headless_ad_network.h>
 

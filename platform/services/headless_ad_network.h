@@ -1,3 +1,4 @@
+// The ad network stand-in of headless runs and tests, playing the outcomes a scenario queued.
 #pragma once
 
 #include <platform/services/ad_network.h>

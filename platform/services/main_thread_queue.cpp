@@ -1,3 +1,4 @@
+// The main thread's queue of posted work, run in the input phase.
 #include <platform/core/engine.h>
 #include <platform/core/process_statics.h>
 #include <platform/services/main_thread_queue.h>

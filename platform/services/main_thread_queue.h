@@ -1,3 +1,4 @@
+// Work that outside services post from their threads, run on the main thread between frames.
 #pragma once
 
 #include <cstddef>

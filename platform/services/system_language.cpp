@@ -1,3 +1,4 @@
+// The device language from the environment or as set, and its code read as a language.
 #include <platform/services/system_language.h>
 
 #include <algorithm>

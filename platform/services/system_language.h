@@ -1,3 +1,4 @@
+// The device's language, as a code and as the languages the games tell apart.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The frame rate the game asked for, forgotten by a new run.
 #include <platform/core/process_statics.h>
 #include <platform/services/target_frame_rate.h>
 

@@ -1,3 +1,4 @@
+// The frame rate the game asks the front end for.
 #pragma once
 
 #include <cstdint>

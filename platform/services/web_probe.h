@@ -1,6 +1,5 @@
-#pragma once
-
 // A blocking probe of a web address: whether a read of it opens.
+#pragma once
 
 #include <chrono>
 #include <string>
