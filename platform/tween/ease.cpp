@@ -1,3 +1,4 @@
+// The ease curves: sine, quad, cubic and the rest, with back, elastic and bounce.
 #include <platform/tween/ease.h>
 
 #include <cmath>

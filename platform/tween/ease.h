@@ -1,3 +1,4 @@
+// The ease curves a tween may play along.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// A tween's play: its delay, loops, ease and callbacks, step by step.
 #include <platform/core/log.h>
 #include <platform/tween/tween.h>
 

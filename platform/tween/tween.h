@@ -1,7 +1,6 @@
-#pragma once
-
 // The tween object and the handle game code keeps to it. Tweens are made by the functions of
 // platform/tween/tweens.h and stepped by the TweenSystem; see there for the rules of play.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// A tween sequence's timeline: items placed, and played forwards and backwards by its loops.
 #include <platform/core/log.h>
 #include <platform/tween/tween_sequence.h>
 

@@ -1,3 +1,4 @@
+// A timeline of tweens and callbacks played as one tween.
 #pragma once
 
 #include <platform/tween/tween.h>

@@ -1,3 +1,4 @@
+// The tweens phase: running tweens stepped in order, and killed ones dropped.
 #include <platform/tween/tween_system.h>
 
 #include <algorithm>

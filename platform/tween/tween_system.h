@@ -1,3 +1,4 @@
+// The system that steps every running tween once a frame.
 #pragma once
 
 #include <platform/core/engine.h>

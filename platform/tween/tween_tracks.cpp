@@ -1,3 +1,4 @@
+// What each kind of tween reads, writes and takes as a start value.
 #include <platform/core/transform.h>
 #include <platform/maths/rotation.h>
 #include <platform/tween/tween_tracks.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The kinds of tween behind the functions of tweens.h: each knows how to read its start, write
 // a point of its way and take a start value from from().
+#pragma once
 
 #include <platform/maths/types.h>
 #include <platform/tween/tween.h>

@@ -1,3 +1,4 @@
+// What a component offers so that tweens can fade it or fill it.
 #pragma once
 
 namespace tp {

@@ -1,3 +1,4 @@
+// The tween functions of game code, each made and started on the running engine's system.
 #include <platform/core/engine.h>
 #include <platform/core/log.h>
 #include <platform/maths/rotation.h>

@@ -1,5 +1,3 @@
-#pragma once
-
 // Tweens for game code. Each function reaches the TweenSystem of the running engine
 // (Engine::current()); with none registered it returns an empty handle and logs once.
 //
@@ -20,6 +18,7 @@
 //   tweens, this one included.
 // - Tweens on objects kept across loads survive a scene load; targetless tweens (delayed calls,
 //   tweens given no target) and sequences are dropped.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/game_object.h>
