@@ -1,3 +1,4 @@
+// The program's entry: the command line, with the framework's and both games' types registered.
 #include <app/twinplay_main.h>
 #include <battle/screens/register_battle_screens.h>
 #include <framework/services/framework_services.h>

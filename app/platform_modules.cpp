@@ -1,3 +1,4 @@
+// The engine layer's modules in the order a run needs them registered and installed.
 #include <app/desktop_run.h>
 #include <app/platform_modules.h>
 #include <platform/animation/animation_system.h>

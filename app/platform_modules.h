@@ -1,3 +1,4 @@
+// The engine layer's modules, as the program registers them and installs them on a run.
 #pragma once
 
 #include <memory>

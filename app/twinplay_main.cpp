@@ -1,3 +1,4 @@
+// The command line read and checked, the content found, and the headless or windowed run chosen.
 #include <app/desktop_run.h>
 #include <app/platform_modules.h>
 #include <app/run_options.h>

@@ -1,3 +1,4 @@
+// The program's command line, shared by the program and the scenario test hosts.
 #pragma once
 
 #include <functional>
