@@ -1,3 +1,4 @@
+// Benchmarks of the engine core: instantiating and destroying, a frame's updates, a scene's load.
 #include <platform/content/content_library.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>

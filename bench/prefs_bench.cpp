@@ -1,3 +1,4 @@
+// A benchmark of the preference store: the flush at the end of a frame that changed 50 keys.
 #include <platform/prefs/preference_store.h>
 
 #include <benchmark/benchmark.h>
