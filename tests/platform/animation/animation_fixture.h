@@ -1,7 +1,6 @@
-#pragma once
-
 // Shared by the animation tests: components that receive events and carry animated fields,
 // an engine with the animation system, and controllers written inline as JSON.
+#pragma once
 
 #include <platform/animation/animation_system.h>
 #include <platform/animation/animator.h>

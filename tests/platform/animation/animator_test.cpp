@@ -1,3 +1,4 @@
+// An animator's step under test: transitions, triggers, events, speeds, curves and what it shows.
 #include "animation_fixture.h"
 
 #include <tests/support/log_watch.h>

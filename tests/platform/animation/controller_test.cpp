@@ -1,3 +1,4 @@
+// Animator controllers read from content under test: defaults, curves, and broken files named.
 #include "animation_fixture.h"
 
 #include <platform/content/content_error.h>

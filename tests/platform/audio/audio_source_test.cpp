@@ -1,3 +1,4 @@
+// Audio sources under test: play, pause and stop, one-shots, pitch, the listener and deactivation.
 #include <platform/audio/audio.h>
 #include <platform/audio/audio_listener.h>
 #include <platform/audio/audio_output.h>

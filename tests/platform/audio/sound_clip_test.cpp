@@ -1,3 +1,4 @@
+// Sound clips under test: the committed sounds' format, WAV headers, and sounds named by content.
 #include <platform/audio/audio.h>
 #include <platform/audio/audio_source.h>
 #include <platform/audio/sound_clip.h>

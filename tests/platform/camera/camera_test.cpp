@@ -1,3 +1,4 @@
+// The camera under test: projection both ways, rays, the main camera and locating objects.
 #include <platform/camera/camera.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// Broken content under test: every fault named by file, object and field, and size and time bounds.
 #include "content_test_support.h"
 
 #include <platform/content/content_error.h>

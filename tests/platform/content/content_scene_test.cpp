@@ -1,3 +1,4 @@
+// Scenes from content under test: nested objects, components told apart, templates, overrides.
 #include "content_test_support.h"
 
 #include <platform/content/content_library.h>

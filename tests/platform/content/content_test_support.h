@@ -1,6 +1,5 @@
-#pragma once
-
 // A content folder written by the test, and the component types its files name.
+#pragma once
 
 #include <platform/core/component_registry.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// The application's run under test: a restart, and a first scene that is broken.
 #include "core_test_support.h"
 
 #include <platform/core/application.h>

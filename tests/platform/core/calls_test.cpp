@@ -1,3 +1,4 @@
+// Delayed and repeating calls and messages under test: timing, cancelling and lifetime.
 #include "core_test_support.h"
 
 #include <tests/support/log_watch.h>

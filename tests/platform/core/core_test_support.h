@@ -1,7 +1,6 @@
-#pragma once
-
 // Shared fixtures of the engine core tests: a component that logs its hooks, a scene source
 // built from code, and an engine per test.
+#pragma once
 
 #include <platform/core/component_registry.h>
 #include <platform/core/engine.h>

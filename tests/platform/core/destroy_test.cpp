@@ -1,3 +1,4 @@
+// Destroying objects and components under test: at once, delayed, twice, and kept across loads.
 #include "core_test_support.h"
 
 namespace tp::core_tests {

@@ -1,3 +1,4 @@
+// Multicast events under test: owners destroyed, unsubscribing during a raise.
 #include "core_test_support.h"
 
 #include <platform/core/event.h>

@@ -1,3 +1,4 @@
+// Instantiating under test: copies with their fields and references, placed, woken and by name.
 #include "core_test_support.h"
 
 #include <platform/maths/rotation.h>

@@ -1,3 +1,4 @@
+// The order of component hooks under test: wake, enable, start and disable as objects come and go.
 #include "core_test_support.h"
 
 namespace tp::core_tests {

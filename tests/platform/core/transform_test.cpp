@@ -1,3 +1,4 @@
+// Transforms under test: Euler angles, parent chains, reparenting, directions and turning.
 #include "core_test_support.h"
 
 #include <platform/maths/rotation.h>

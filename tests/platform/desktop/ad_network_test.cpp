@@ -1,3 +1,4 @@
+// The ad stand-ins under test: the headless network's scripted outcomes and the desktop overlay.
 #include <platform/core/engine.h>
 #include <platform/desktop/desktop_ad_overlay.h>
 #include <platform/prefs/preference_store.h>

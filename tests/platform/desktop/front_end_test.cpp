@@ -1,3 +1,4 @@
+// The desktop front end under test: its window, capture, clicks, focus, shape and closing.
 #include <platform/camera/camera.h>
 #include <platform/core/engine.h>
 #include <platform/desktop/desktop_front_end.h>

@@ -1,3 +1,4 @@
+// The SDL2_mixer output under test: ended voices, pause and resume, and unreadable clips.
 #include <platform/desktop/sdl_mixer_audio.h>
 
 #include <SDL2/SDL.h>

@@ -1,3 +1,4 @@
+// SDL input translation under test: the mouse as touch zero, finger ids and key names.
 #include <platform/core/input_state.h>
 #include <platform/core/key_names.h>
 #include <platform/desktop/sdl_input.h>

@@ -1,3 +1,4 @@
+// A quit the game asks for during a script run under test, and a restart after it.
 #include <platform/core/application.h>
 #include <platform/core/component.h>
 #include <platform/core/engine.h>

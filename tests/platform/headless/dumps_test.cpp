@@ -1,3 +1,4 @@
+// The preference and tree dumps under test: their order, numbers, text, paths and dead references.
 #include <platform/core/engine.h>
 #include <platform/core/type_decl.h>
 #include <platform/headless/dumps.h>

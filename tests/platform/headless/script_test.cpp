@@ -1,3 +1,4 @@
+// Reading scenario scripts under test: lines, arguments, comments and faults named by line.
 #include <platform/headless/script.h>
 
 #include <gtest/gtest.h>

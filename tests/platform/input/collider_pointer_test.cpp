@@ -1,3 +1,4 @@
+// Presses on colliders under test: drag, release and click, misses, and canvases in front.
 #include <platform/camera/camera.h>
 #include <platform/input/collider_pointer.h>
 #include <platform/physics/collider.h>

@@ -1,3 +1,4 @@
+// Colours under test: mixing, channels from 0 to 255, and the default.
 #include <platform/maths/types.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The random generator under test: the published PCG32 sequence, seeds and ranges.
 #include <platform/maths/random.h>
 
 #include <gtest/gtest.h>

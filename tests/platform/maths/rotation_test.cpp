@@ -1,3 +1,4 @@
+// Rotations under test: Euler angles read back, axis conventions, looking and turning.
 #include <platform/maths/rotation.h>
 #include <platform/maths/vector_math.h>
 

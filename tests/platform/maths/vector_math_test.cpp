@@ -1,3 +1,4 @@
+// Vector helpers under test: normalising, lerps, slerp's edge cases, steps and angles.
 #include <platform/maths/vector_math.h>
 
 #include <gtest/gtest.h>

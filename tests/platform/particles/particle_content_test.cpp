@@ -1,3 +1,4 @@
+// Particle systems read from content under test: ranges, colour forms and broken values.
 #include <platform/content/content_error.h>
 #include <platform/content/object_builder.h>
 #include <platform/core/game_object.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // An engine with the particle updater, and systems configured before their object wakes (so
 // playOnAwake starts them from the configuration the test chose).
+#pragma once
 
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// Particle systems under test: cycles, bursts, stop and play, colour, scale, space and determinism.
 #include "particle_fixture.h"
 
 #include <platform/core/component_registry.h>

@@ -1,3 +1,4 @@
+// Collider bounds under test: exact at creation, following their parents, and broken sizes.
 #include "physics_fixture.h"
 
 #include <platform/content/content_error.h>

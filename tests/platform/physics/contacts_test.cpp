@@ -1,3 +1,4 @@
+// Trigger and collision reports under test: enter, stay and exit, destroys inside them, layers.
 #include "physics_fixture.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Bodies' motion under test: velocities, gravity and forces, frozen axes, teleports, determinism.
 #include "physics_fixture.h"
 
 #include <platform/maths/rotation.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // An engine with physics per test, helpers to build bodies and colliders, and a listener that
 // logs every report with the fixed step it came in.
+#pragma once
 
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>

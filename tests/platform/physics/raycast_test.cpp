@@ -1,3 +1,4 @@
+// Physics queries under test: nearest and all hits, masks, triggers, fresh colliders and spheres.
 #include "physics_fixture.h"
 
 namespace tp::physics_tests {

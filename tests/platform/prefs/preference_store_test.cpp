@@ -1,3 +1,4 @@
+// The preference store under test: typed values, defaults, deletes, order and flushes to its file.
 #include "prefs_test_files.h"
 
 #include <platform/prefs/preference_store.h>

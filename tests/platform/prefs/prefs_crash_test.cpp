@@ -1,3 +1,4 @@
+// The preference store under test when its process is killed: the last flush stays whole.
 #include "prefs_test_files.h"
 
 #include <platform/prefs/preference_store.h>

@@ -1,3 +1,4 @@
+// Damaged stores under test: moved aside intact, rows salvaged, companions moved, held stores kept.
 #include "prefs_test_files.h"
 
 #include <platform/prefs/corrupt_file_mover.h>

@@ -1,3 +1,4 @@
+// Helpers of the store tests: a temporary folder, file bytes, copies of a store, moved-aside names.
 #pragma once
 
 #include <cstdlib>

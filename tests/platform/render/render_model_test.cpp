@@ -1,3 +1,4 @@
+// The renderer's plain data under test: meshes, camera matrices, materials, content and poses.
 #include <platform/camera/camera.h>
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>

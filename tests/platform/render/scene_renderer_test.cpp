@@ -1,3 +1,4 @@
+// The scene renderer under test, read back from its frame: boxes, depth, textures, light, cameras.
 #include <platform/animation/animation_system.h>
 #include <platform/animation/animator.h>
 #include <platform/camera/camera.h>

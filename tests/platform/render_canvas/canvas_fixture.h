@@ -1,3 +1,4 @@
+// The canvas painting tests' world: a UI engine, a hidden GL window and frames read by pixel.
 #pragma once
 
 #include <platform/content/content_library.h>

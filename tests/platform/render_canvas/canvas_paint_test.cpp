@@ -1,3 +1,4 @@
+// The canvas painter under test, read back by pixel: images, fills, clipping, order, sprites, text.
 #include "canvas_fixture.h"
 
 #include <platform/render/canvas/canvas_renderer.h>

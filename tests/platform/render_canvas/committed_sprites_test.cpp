@@ -1,3 +1,4 @@
+// The committed sprites under test: each loads, its frames slice, and a gallery of them paints.
 #include "canvas_fixture.h"
 
 #include <platform/render/canvas/sprite_asset.h>

@@ -1,3 +1,4 @@
+// Finding the labels' font under test: the preferred font, any folder below a root, none at all.
 #include <platform/render/canvas/font_file.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SDL video on its offscreen driver for the canvas painting tests, so none needs a display.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 

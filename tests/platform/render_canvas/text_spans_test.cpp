@@ -1,3 +1,4 @@
+// Rich-text colour runs under test: tags that split the text, and the colours they name.
 #include <platform/render/canvas/text_spans.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Numbers for the screen under test: rounding halves away from zero, digits, percent, non-finite.
 #include <platform/text/display_format.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Numbers as text under test: shortest forms that read back, strict parsing, guarded conversions.
 #include <platform/text/number_text.h>
 
 #include <gtest/gtest.h>

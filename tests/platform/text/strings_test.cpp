@@ -1,3 +1,4 @@
+// The text helpers under test: split, trim, affixes and join.
 #include <platform/text/strings.h>
 
 #include <gtest/gtest.h>

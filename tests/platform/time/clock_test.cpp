@@ -1,3 +1,4 @@
+// Clocks under test: the manual clock, ISO clock text, local dates and the process's clock.
 #include <platform/time/clock.h>
 
 #include <gtest/gtest.h>

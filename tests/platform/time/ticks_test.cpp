@@ -1,3 +1,4 @@
+// Ticks under test: known dates, civil time, Unix seconds, the stored date form and differences.
 #include <platform/time/ticks.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The ease curves under test: their ends, key points and the overshoot of out-back.
 #include <platform/tween/ease.h>
 
 #include <gtest/gtest.h>

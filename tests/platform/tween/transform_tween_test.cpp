@@ -1,3 +1,4 @@
+// Tweens of transforms under test: moves, jumps, rotations, blending, from, relative ends, loops.
 #include "tween_fixture.h"
 
 #include <vector>

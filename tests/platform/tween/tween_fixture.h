@@ -1,3 +1,4 @@
+// The tween tests' world: an engine with a tween system, stepped in frames exact in binary.
 #pragma once
 
 #include <platform/core/engine.h>

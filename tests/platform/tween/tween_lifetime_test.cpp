@@ -1,3 +1,4 @@
+// Tweens' lifetime under test: time scale, targets destroyed, callbacks, kills and scene loads.
 #include "tween_fixture.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tween sequences under test: item times, chained tweens, callbacks, loops, kills and nesting.
 #include "tween_fixture.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tweens of values under test: get and set, fade and fill, and a component's end.
 #include "tween_fixture.h"
 
 #include <platform/tween/tweenable.h>

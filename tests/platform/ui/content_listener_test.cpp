@@ -1,3 +1,4 @@
+// Listeners bound in content under test: clicks and toggles calling methods, broken listeners.
 #include <platform/content/content_error.h>
 #include <platform/core/component_registry.h>
 #include <platform/core/type_decl.h>

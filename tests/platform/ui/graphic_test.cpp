@@ -1,3 +1,4 @@
+// Canvas graphics under test: fill amounts, text length without markup and a button's tint.
 #include <platform/ui/rich_text.h>
 
 #include <tests/platform/ui/ui_fixture.h>

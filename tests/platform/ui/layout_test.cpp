@@ -1,3 +1,4 @@
+// Canvas layout under test: anchors, offsets, layout groups and elements seen through a camera.
 #include <tests/platform/ui/ui_fixture.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Pointer events on canvases under test: clicks, what is on top, groups, scroll views, multi-touch.
 #include <tests/platform/ui/ui_fixture.h>
 
 namespace tp::ui_tests {

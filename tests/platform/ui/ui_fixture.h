@@ -1,3 +1,4 @@
+// The UI tests' world: an engine with the UI installed, and a canvas tree built in code.
 #pragma once
 
 #include <platform/content/content_library.h>
