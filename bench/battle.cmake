@@ -1,7 +1,7 @@
 # Included from bench/CMakeLists.txt.
 add_executable(battle_bench ${CMAKE_CURRENT_LIST_DIR}/battle_bench.cpp
                             ${CMAKE_CURRENT_LIST_DIR}/bare_bullet_mirror.cpp)
-target_link_libraries(battle_bench PRIVATE battle_units battle_flow battle_board platform_physics
+target_link_libraries(battle_bench PRIVATE battle_play platform_physics
                                            platform_animation platform_tween platform_ui
                                            platform_particles battle_screens twinplay_app
                                            framework_services framework_utilities

@@ -1,4 +1,4 @@
-#include <battle/flow/tavik_level_controller.h>
+#include <battle/play/tavik_level_controller.h>
 #include <battle/screens/level_number_label.h>
 #include <battle/screens/tavik_ui_menu.h>
 #include <platform/core/engine.h>

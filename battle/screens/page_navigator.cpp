@@ -1,7 +1,7 @@
 // The page navigator: pages behind the loading panel, the coin texts and the card screens.
 
-#include <battle/flow/tavik_camera_controller.h>
-#include <battle/flow/tavik_controller.h>
+#include <battle/play/tavik_camera_controller.h>
+#include <battle/play/tavik_controller.h>
 #include <battle/screens/page_navigator.h>
 #include <battle/screens/ui_page.h>
 #include <platform/core/engine.h>

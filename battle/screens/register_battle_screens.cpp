@@ -1,6 +1,6 @@
-#include <battle/board/board_hooks.h>
-#include <battle/flow/battle_screens.h>
-#include <battle/flow/register_battle.h>
+#include <battle/play/battle_screens.h>
+#include <battle/play/board_hooks.h>
+#include <battle/play/register_battle.h>
 #include <battle/screens/currency_widgets.h>
 #include <battle/screens/message_widgets.h>
 #include <battle/screens/page_navigator.h>

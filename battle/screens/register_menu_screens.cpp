@@ -1,4 +1,4 @@
-#include <battle/board/board_hooks.h>
+#include <battle/play/board_hooks.h>
 #include <battle/screens/level_number_label.h>
 #include <battle/screens/register_menu_screens.h>
 #include <battle/screens/tavik_ui_button.h>

@@ -1,8 +1,8 @@
-#include <battle/flow/battle_screens.h>
-#include <battle/flow/tavik_controller.h>
-#include <battle/flow/tavik_game_controller.h>
-#include <battle/flow/tavik_global_data.h>
-#include <battle/flow/tavik_player_controller.h>
+#include <battle/play/battle_screens.h>
+#include <battle/play/tavik_controller.h>
+#include <battle/play/tavik_game_controller.h>
+#include <battle/play/tavik_global_data.h>
+#include <battle/play/tavik_player_controller.h>
 #include <battle/screens/page_navigator.h>
 #include <battle/screens/tavik_ui_button.h>
 #include <battle/screens/tavik_ui_game_over.h>

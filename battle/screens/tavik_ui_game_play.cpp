@@ -1,4 +1,4 @@
-#include <battle/flow/battle_screens.h>
+#include <battle/play/battle_screens.h>
 #include <battle/screens/tavik_ui_button.h>
 #include <battle/screens/tavik_ui_game_play.h>
 #include <framework/services/score_manager.h>

@@ -2,7 +2,7 @@
 
 // The gameplay page: its start begins the fight phase.
 
-#include <battle/flow/battle_refs.h>
+#include <battle/play/battle_refs.h>
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
 #include <platform/core/methods.h>

@@ -1,7 +1,7 @@
-#include <battle/flow/battle_screens.h>
-#include <battle/flow/tavik_controller.h>
-#include <battle/flow/tavik_global_data.h>
-#include <battle/flow/tavik_level_controller.h>
+#include <battle/play/battle_screens.h>
+#include <battle/play/tavik_controller.h>
+#include <battle/play/tavik_global_data.h>
+#include <battle/play/tavik_level_controller.h>
 #include <battle/screens/shop_texts.h>
 #include <battle/screens/sound_icon.h>
 #include <battle/screens/tavik_ui_menu.h>

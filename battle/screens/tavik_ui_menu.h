@@ -4,7 +4,7 @@
 // indicator, the shop cards' refresh, the settings panel, and the first-run tutorial, whose
 // stored step it sets up at start and advances when the board reports the expected action.
 
-#include <battle/flow/battle_refs.h>
+#include <battle/play/battle_refs.h>
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
 #include <platform/core/methods.h>

@@ -1,16 +1,16 @@
 // The first-run tutorial on the menu page: the set-up for the stored step and its advance.
 // The steps address army entries and cells by position; a missing one skips its effect only.
 
-#include <battle/board/tavik_grid_view.h>
-#include <battle/board/tavik_input_handler.h>
-#include <battle/flow/tavik_controller.h>
-#include <battle/flow/tavik_level_controller.h>
-#include <battle/flow/tavik_level_view.h>
-#include <battle/flow/tavik_player_controller.h>
+#include <battle/play/tavik_common_view.h>
+#include <battle/play/tavik_controller.h>
+#include <battle/play/tavik_grid_view.h>
+#include <battle/play/tavik_input_handler.h>
+#include <battle/play/tavik_level_controller.h>
+#include <battle/play/tavik_level_view.h>
+#include <battle/play/tavik_player_controller.h>
 #include <battle/screens/page_navigator.h>
 #include <battle/screens/tavik_ui_menu.h>
 #include <battle/screens/tavik_unit_info.h>
-#include <battle/units/tavik_common_view.h>
 #include <framework/services/store_value_text.h>
 #include <platform/animation/animator.h>
 #include <platform/core/engine.h>

@@ -1,6 +1,6 @@
-#include <battle/flow/battle_screens.h>
-#include <battle/flow/tavik_controller.h>
-#include <battle/flow/tavik_level_controller.h>
+#include <battle/play/battle_screens.h>
+#include <battle/play/tavik_controller.h>
+#include <battle/play/tavik_level_controller.h>
 #include <battle/screens/page_navigator.h>
 #include <battle/screens/result_payout.h>
 #include <battle/screens/tavik_ui_spinner.h>

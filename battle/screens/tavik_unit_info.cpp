@@ -1,8 +1,8 @@
-#include <battle/board/tavik_grid_view.h>
-#include <battle/flow/tavik_controller.h>
-#include <battle/flow/tavik_level_controller.h>
-#include <battle/flow/tavik_marge_controller.h>
-#include <battle/flow/tavik_player_controller.h>
+#include <battle/play/tavik_controller.h>
+#include <battle/play/tavik_grid_view.h>
+#include <battle/play/tavik_level_controller.h>
+#include <battle/play/tavik_marge_controller.h>
+#include <battle/play/tavik_player_controller.h>
 #include <battle/screens/page_navigator.h>
 #include <battle/screens/shop_texts.h>
 #include <battle/screens/tavik_unit_info.h>

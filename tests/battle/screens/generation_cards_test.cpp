@@ -1,4 +1,4 @@
-#include <battle/board/board_hooks.h>
+#include <battle/play/board_hooks.h>
 #include <battle/screens/generation_cards.h>
 #include <platform/ui/canvas.h>
 #include <platform/ui/graphic.h>

@@ -1,4 +1,4 @@
-#include <battle/flow/tavik_global_data.h>
+#include <battle/play/tavik_global_data.h>
 #include <platform/services/system_language.h>
 #include <platform/ui/graphic.h>
 

@@ -1,6 +1,6 @@
-#include <battle/board/board_hooks.h>
-#include <battle/flow/battle_screens.h>
-#include <battle/flow/tavik_global_data.h>
+#include <battle/play/battle_screens.h>
+#include <battle/play/board_hooks.h>
+#include <battle/play/tavik_global_data.h>
 #include <battle/screens/ui_page.h>
 #include <framework/services/battle_hooks.h>
 #include <platform/tween/tweens.h>

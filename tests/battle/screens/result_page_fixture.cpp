@@ -1,4 +1,4 @@
-#include <battle/flow/tavik_controller.h>
+#include <battle/play/tavik_controller.h>
 #include <battle/screens/register_battle_screens.h>
 #include <framework/services/framework_services.h>
 #include <framework/services/store_manager.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <battle/flow/tavik_level_controller.h>
+#include <battle/play/tavik_level_controller.h>
 #include <battle/screens/tavik_ui_game_over.h>
 #include <battle/screens/tavik_ui_spinner.h>
 #include <platform/content/content_library.h>

@@ -1,4 +1,4 @@
-#include <battle/flow/tavik_global_data.h>
+#include <battle/play/tavik_global_data.h>
 #include <battle/screens/result_payout.h>
 #include <battle/screens/tavik_ui_game_over.h>
 

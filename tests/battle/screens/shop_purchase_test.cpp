@@ -1,4 +1,4 @@
-#include <battle/flow/tavik_level_view.h>
+#include <battle/play/tavik_level_view.h>
 #include <battle/screens/shop_texts.h>
 #include <framework/services/pop_up.h>
 #include <platform/services/system_language.h>

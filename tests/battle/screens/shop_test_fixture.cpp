@@ -1,6 +1,6 @@
-#include <battle/board/board_hooks.h>
-#include <battle/board/tavik_input_handler.h>
-#include <battle/flow/battle_screens.h>
+#include <battle/play/battle_screens.h>
+#include <battle/play/board_hooks.h>
+#include <battle/play/tavik_input_handler.h>
 #include <battle/screens/register_battle_screens.h>
 #include <battle/screens/tavik_ui_button.h>
 #include <framework/services/framework_services.h>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <battle/board/tavik_grid_view.h>
-#include <battle/flow/tavik_level_controller.h>
-#include <battle/flow/tavik_player_controller.h>
+#include <battle/play/tavik_common_view.h>
+#include <battle/play/tavik_grid_view.h>
+#include <battle/play/tavik_level_controller.h>
+#include <battle/play/tavik_player_controller.h>
 #include <battle/screens/tavik_ui_menu.h>
 #include <battle/screens/tavik_unit_info.h>
-#include <battle/units/tavik_common_view.h>
 #include <platform/content/content_library.h>
 #include <platform/core/engine.h>
 #include <platform/prefs/preference_store.h>

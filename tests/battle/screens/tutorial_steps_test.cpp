@@ -1,4 +1,4 @@
-#include <battle/flow/tavik_level_view.h>
+#include <battle/play/tavik_level_view.h>
 #include <platform/animation/animator.h>
 #include <platform/ui/graphic.h>
 

@@ -1,4 +1,4 @@
-#include <battle/flow/battle_screens.h>
+#include <battle/play/battle_screens.h>
 #include <battle/screens/currency_widgets.h>
 #include <battle/screens/message_widgets.h>
 #include <battle/screens/score_widgets.h>

@@ -1,7 +1,7 @@
-#include <battle/flow/register_battle.h>
-#include <battle/flow/tavik_global_data.h>
-#include <battle/units/tavik_common_view.h>
-#include <battle/units/tavik_player_view.h>
+#include <battle/play/register_battle.h>
+#include <battle/play/tavik_common_view.h>
+#include <battle/play/tavik_global_data.h>
+#include <battle/play/tavik_player_view.h>
 #include <platform/animation/animation_system.h>
 #include <platform/maths/random.h>
 #include <platform/particles/particles.h>

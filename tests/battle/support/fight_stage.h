@@ -1,9 +1,9 @@
 #pragma once
 
-#include <battle/flow/tavik_controller.h>
-#include <battle/flow/tavik_level_controller.h>
-#include <battle/flow/tavik_level_view.h>
-#include <battle/flow/tavik_player_controller.h>
+#include <battle/play/tavik_controller.h>
+#include <battle/play/tavik_level_controller.h>
+#include <battle/play/tavik_level_view.h>
+#include <battle/play/tavik_player_controller.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 

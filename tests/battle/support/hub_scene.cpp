@@ -1,5 +1,5 @@
-#include <battle/flow/tavik_controller.h>
-#include <battle/flow/tavik_level_view.h>
+#include <battle/play/tavik_controller.h>
+#include <battle/play/tavik_level_view.h>
 
 #include <tests/battle/support/hub_scene.h>
 

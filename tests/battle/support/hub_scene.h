@@ -1,8 +1,8 @@
 #pragma once
 
-#include <battle/board/tavik_grid_view.h>
-#include <battle/flow/tavik_level_controller.h>
-#include <battle/flow/tavik_player_controller.h>
+#include <battle/play/tavik_grid_view.h>
+#include <battle/play/tavik_level_controller.h>
+#include <battle/play/tavik_player_controller.h>
 
 #include <cstdint>
 

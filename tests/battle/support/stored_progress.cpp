@@ -1,4 +1,4 @@
-#include <battle/flow/tavik_level_controller.h>
+#include <battle/play/tavik_level_controller.h>
 
 #include <tests/battle/support/stored_progress.h>
 

@@ -1,0 +1,7 @@
+twinplay_test(battle_weapons_tests INCOMPLETE_FIXTURES
+  SOURCES
+    weapon_fixture.cpp
+    weapon_attack_test.cpp
+    projectile_flight_test.cpp
+  DEPS battle_play platform_content platform_tween platform_physics
+       platform_animation platform_particles platform_ui platform_render battle_test_support)
