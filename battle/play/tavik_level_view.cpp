@@ -1,12 +1,22 @@
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_grid_view.h>
 #include <battle/play/tavik_level_view.h>
+#include <battle/play/tavik_marge_controller.h>
 #include <platform/core/log.h>
 #include <platform/particles/particle_system.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace battle {
+
+namespace {
+
+// The kinds a full board can upgrade.
+constexpr std::array<const char*, 2> kUpgradeKinds{"sword", "archar"};
+
+} // namespace
 
 void TavikLevelView::OpponentSetting::describe(tp::TypeDecl<OpponentSetting>& d) {
     d.field("UnitID", &OpponentSetting::UnitID)
@@ -54,6 +64,44 @@ int32_t TavikLevelView::CurrentMaxCharacterLevel(const std::string& unitID) cons
             highest = std::max(highest, unit->thisUnitData.unitCurrentGeneration);
     }
     return highest;
+}
+
+TavikGridView* TavikLevelView::GridNotMerge(const std::string& unitID) const {
+    for (size_t i = 0; i < gridList.size(); ++i) {
+        const TavikGridView* first = gridList[i].get();
+        const TavikCommonView* a = first ? first->currentStandingPlayer.get() : nullptr;
+        if (!a)
+            continue;
+        for (size_t j = i + 1; j < gridList.size(); ++j) {
+            const TavikGridView* second = gridList[j].get();
+            const TavikCommonView* b = second ? second->currentStandingPlayer.get() : nullptr;
+            if (!b || a->thisUnitData.unitID != b->thisUnitData.unitID ||
+                a->thisUnitData.unitCurrentGeneration != b->thisUnitData.unitCurrentGeneration)
+                continue;
+            if (a->thisUnitData.unitCurrentGeneration <
+                catalogueHighestGeneration(a->thisUnitData.unitID))
+                return nullptr;
+        }
+    }
+
+    for (const char* kind : kUpgradeKinds) {
+        if (unitID != kind)
+            continue;
+        TavikGridView* lowest = nullptr;
+        int32_t lowestGeneration = std::numeric_limits<int32_t>::max();
+        for (const auto& entry : gridList) {
+            TavikGridView* cell = entry.get();
+            const TavikCommonView* unit = cell ? cell->currentStandingPlayer.get() : nullptr;
+            if (!unit || unit->thisUnitData.unitID != unitID)
+                continue;
+            if (unit->thisUnitData.unitCurrentGeneration < lowestGeneration) {
+                lowestGeneration = unit->thisUnitData.unitCurrentGeneration;
+                lowest = cell;
+            }
+        }
+        return lowest;
+    }
+    return nullptr;
 }
 
 } // namespace battle

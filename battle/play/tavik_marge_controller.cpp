@@ -31,6 +31,12 @@ const margeGen* TavikMargeController::GetThisUnit(const std::string& unitID) con
     return nullptr;
 }
 
+int32_t catalogueHighestGeneration(const std::string& unitID) {
+    const TavikMargeController* catalogue = TavikController::catalogue();
+    const margeGen* entry = catalogue ? catalogue->GetThisUnit(unitID) : nullptr;
+    return entry ? entry->highestGeneration() : -1;
+}
+
 int32_t TavikMargeController::GetUnitPriceIncrementDelta(const std::string& /*unitID*/) const {
     const TavikLevelController* level = TavikController::level();
     const int32_t levelNo = level ? level->GetCurrentLevelNo()

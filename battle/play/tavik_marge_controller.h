@@ -35,4 +35,7 @@ public:
     int32_t GetUnitPriceIncrementDelta(const std::string& unitID) const;
 };
 
+// The hub catalogue's highest generation of the kind, or -1 without a catalogue entry.
+int32_t catalogueHighestGeneration(const std::string& unitID);
+
 } // namespace battle

@@ -14,7 +14,6 @@ namespace battle {
 
 class TavikGridView;
 class TavikLevelView;
-class TavikUnitInfo;
 
 class TavikPlayerController final : public tp::Component {
 public:
@@ -51,12 +50,6 @@ public:
     bool SpawnMainPlayer(const std::string& unitID);
 
     int32_t spawnGeneration = 0; // the shop's spawn generation
-
-    // A shop card's purchase: into a free cell, or as an upgrade of the weakest unit of the
-    // kind on a full board; for coins, or for a rewarded video when they do not suffice.
-    void PurchaseThisUnit(TavikUnitInfo& card);
-    // The cell the first-run tutorial prescribes for a purchase, or nullptr.
-    TavikGridView* CheckForTutorial(const TavikUnitInfo& card) const;
 
 private:
     UnitList noOpponents_;

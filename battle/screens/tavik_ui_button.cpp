@@ -8,6 +8,7 @@
 #include <battle/screens/tavik_ui_game_over.h>
 #include <battle/screens/tavik_ui_menu.h>
 #include <battle/screens/tavik_unit_info.h>
+#include <battle/screens/unit_purchase.h>
 #include <framework/services/incentive_pop_up.h>
 #include <framework/services/incentive_service.h>
 #include <framework/services/navigation.h>
@@ -82,7 +83,7 @@ void TavikUIButton::AddUnit(tp::GameObject* card) {
         tp::logError(tp::describeOwner(this) + ": no shop card or player controller to buy from");
         return;
     }
-    players->PurchaseThisUnit(*info);
+    purchaseUnit(*players, *info);
 }
 
 void TavikUIButton::Play() {

@@ -1,5 +1,5 @@
-// The shop's purchases: the player controller buys a card's unit, the level view picks the
-// upgrade target when the board is full.
+// A shop card's purchase: into a free cell or as an upgrade on a full board, for coins or for a
+// rewarded video.
 
 #include <battle/play/battle_screens.h>
 #include <battle/play/tavik_common_view.h>
@@ -12,6 +12,7 @@
 #include <battle/screens/shop_texts.h>
 #include <battle/screens/tavik_ui_menu.h>
 #include <battle/screens/tavik_unit_info.h>
+#include <battle/screens/unit_purchase.h>
 #include <framework/services/ads.h>
 #include <framework/services/pop_up.h>
 #include <framework/services/store_manager.h>
@@ -20,8 +21,6 @@
 #include <platform/prefs/preference_store.h>
 
 #include <algorithm>
-#include <array>
-#include <limits>
 
 namespace battle {
 
@@ -32,24 +31,15 @@ constexpr int32_t kTutorialStepBuyArcher = 2;
 constexpr int32_t kTutorialStepBuySword = 4;
 constexpr size_t kTutorialArcherCell = 1;
 constexpr size_t kTutorialSwordCell = 13;
-// The kinds a full board can upgrade.
-constexpr std::array<const char*, 2> kUpgradeKinds{"sword", "archar"};
 
 TavikLevelView* builtLevel() {
     TavikLevelController* level = TavikController::level();
     return level ? level->currentLevelView.get() : nullptr;
 }
 
-// The kind's highest generation, or -1 without a catalogue entry.
-int32_t highestGeneration(const std::string& unitID) {
-    const TavikMargeController* catalogue = TavikController::catalogue();
-    const margeGen* entry = catalogue ? catalogue->GetThisUnit(unitID) : nullptr;
-    return entry ? entry->highestGeneration() : -1;
-}
-
 // A negative minMergeCharacterLevel must not ask for a generation the kind lacks.
 int32_t clampedGeneration(const std::string& unitID, int32_t generation) {
-    return std::clamp(generation, 0, std::max(highestGeneration(unitID), 0));
+    return std::clamp(generation, 0, std::max(catalogueHighestGeneration(unitID), 0));
 }
 
 // The standing unit is below its kind's highest generation.
@@ -87,10 +77,10 @@ bool upgradeForVideo(TavikGridView& target, const std::string& unitID) {
     return true;
 }
 
-} // namespace
-
-TavikGridView* TavikPlayerController::CheckForTutorial(const TavikUnitInfo& /*card*/) const {
-    const int32_t step = engine().prefs().getInt(TavikLevelController::LEVEL_TUTORIAL_KEY, 0);
+// The cell the first-run tutorial prescribes for a purchase, or nullptr.
+TavikGridView* tutorialCell(const TavikPlayerController& players) {
+    const int32_t step =
+        players.engine().prefs().getInt(TavikLevelController::LEVEL_TUTORIAL_KEY, 0);
     size_t index = 0;
     if (step == kTutorialStepBuyArcher)
         index = kTutorialArcherCell;
@@ -106,38 +96,40 @@ TavikGridView* TavikPlayerController::CheckForTutorial(const TavikUnitInfo& /*ca
     return view->gridList[index].get();
 }
 
-void TavikPlayerController::PurchaseThisUnit(TavikUnitInfo& card) {
+} // namespace
+
+void purchaseUnit(TavikPlayerController& players, TavikUnitInfo& card) {
     TavikLevelView* view = builtLevel();
     if (!view) {
         tp::logError("TavikPlayerController: no built level to buy \"" + card.unitID + "\" into");
         return;
     }
     const std::string unitID = card.unitID;
-    FinishPendingReturns();
+    players.FinishPendingReturns();
     TavikGridView* cell = view->GetAnEmptyGrid();
-    spawnGeneration =
-        clampedGeneration(unitID, view->CurrentMaxCharacterLevel(unitID) - minMergeCharacterLevel);
+    players.spawnGeneration = clampedGeneration(unitID, view->CurrentMaxCharacterLevel(unitID) -
+                                                            players.minMergeCharacterLevel);
     const bool affordable = framework::StoreManager::GetBalance(kCoins) >= card.price;
 
     if (cell) {
         if (affordable) {
             payFor(card);
-            if (TavikGridView* tutorialCell = CheckForTutorial(card)) {
-                SpawnUnitInPlayerGrid(*tutorialCell, unitID, spawnGeneration, true);
+            if (TavikGridView* tutorial = tutorialCell(players)) {
+                players.SpawnUnitInPlayerGrid(*tutorial, unitID, players.spawnGeneration, true);
                 if (TavikUIMenu* menu = TavikUIMenu::Instance.get())
                     menu->DoNextStep(&card);
                 return;
             }
-            SpawnUnitInPlayerGrid(*cell, unitID, spawnGeneration, true);
+            players.SpawnUnitInPlayerGrid(*cell, unitID, players.spawnGeneration, true);
             return;
         }
         // The board may have changed by the time the reward arrives: the captured cell is used
         // only while it is still empty.
-        tp::Handle<TavikPlayerController> players = this;
+        tp::Handle<TavikPlayerController> buyer = &players;
         tp::Handle<TavikGridView> captured = cell;
         framework::Ads::ShowRewarded(framework::rewardWhileAlive(
-            tp::Handle<TavikUnitInfo>(&card), [players, captured](TavikUnitInfo& rewarded) {
-                TavikPlayerController* live = players.get();
+            tp::Handle<TavikUnitInfo>(&card), [buyer, captured](TavikUnitInfo& rewarded) {
+                TavikPlayerController* live = buyer.get();
                 TavikLevelView* board = builtLevel();
                 if (!live || !board)
                     return;
@@ -171,43 +163,6 @@ void TavikPlayerController::PurchaseThisUnit(TavikUnitInfo& card) {
     framework::Ads::ShowRewarded(framework::rewardWhileAlive(
         tp::Handle<TavikGridView>(target),
         [unitID](TavikGridView& rewarded) { upgradeForVideo(rewarded, unitID); }));
-}
-
-TavikGridView* TavikLevelView::GridNotMerge(const std::string& unitID) const {
-    for (size_t i = 0; i < gridList.size(); ++i) {
-        const TavikGridView* first = gridList[i].get();
-        const TavikCommonView* a = first ? first->currentStandingPlayer.get() : nullptr;
-        if (!a)
-            continue;
-        for (size_t j = i + 1; j < gridList.size(); ++j) {
-            const TavikGridView* second = gridList[j].get();
-            const TavikCommonView* b = second ? second->currentStandingPlayer.get() : nullptr;
-            if (!b || a->thisUnitData.unitID != b->thisUnitData.unitID ||
-                a->thisUnitData.unitCurrentGeneration != b->thisUnitData.unitCurrentGeneration)
-                continue;
-            if (a->thisUnitData.unitCurrentGeneration < highestGeneration(a->thisUnitData.unitID))
-                return nullptr;
-        }
-    }
-
-    for (const char* kind : kUpgradeKinds) {
-        if (unitID != kind)
-            continue;
-        TavikGridView* lowest = nullptr;
-        int32_t lowestGeneration = std::numeric_limits<int32_t>::max();
-        for (const auto& entry : gridList) {
-            TavikGridView* cell = entry.get();
-            const TavikCommonView* unit = cell ? cell->currentStandingPlayer.get() : nullptr;
-            if (!unit || unit->thisUnitData.unitID != unitID)
-                continue;
-            if (unit->thisUnitData.unitCurrentGeneration < lowestGeneration) {
-                lowestGeneration = unit->thisUnitData.unitCurrentGeneration;
-                lowest = cell;
-            }
-        }
-        return lowest;
-    }
-    return nullptr;
 }
 
 } // namespace battle
