@@ -79,7 +79,12 @@ void GlProgram::use() const {
 }
 
 int32_t GlProgram::uniform(const char* name) const {
-    return glGetUniformLocation(program_, name);
+    for (const UniformAt& known : uniforms_)
+        if (known.name == name)
+            return known.location;
+    const int32_t location = glGetUniformLocation(program_, name);
+    uniforms_.push_back({name, location});
+    return location;
 }
 
 void GlProgram::set(const char* name, float value) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tp {
 
@@ -21,6 +22,7 @@ public:
 
     void use() const;
     uint32_t id() const { return program_; }
+    // Looked up in GL once per name; draws set the same few uniforms every frame.
     int32_t uniform(const char* name) const;
     void set(const char* name, float value) const;
     void set(const char* name, int32_t value) const;
@@ -30,7 +32,13 @@ public:
     void set(const char* name, const Mat4& value) const;
 
 private:
+    struct UniformAt {
+        std::string name;
+        int32_t location;
+    };
+
     uint32_t program_ = 0;
+    mutable std::vector<UniformAt> uniforms_;
 };
 
 } // namespace tp

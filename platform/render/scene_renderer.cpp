@@ -1,6 +1,7 @@
 // The scene renderer's frame: its shaders, cameras in order, meshes, particles and canvases.
 #include <platform/animation/animator.h>
 #include <platform/camera/camera.h>
+#include <platform/core/component_kind.h>
 #include <platform/core/game_object.h>
 #include <platform/particles/particle_system.h>
 #include <platform/render/animated_pose.h>
@@ -43,12 +44,13 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(#version 330 core
+// After the version line of the two variants: a textured one, and a plain one that samples
+// nothing and discards nothing, so the driver can test depth before shading it.
+constexpr const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform int uUnlit;
-uniform int uTextured;
 uniform sampler2D uTexture;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -56,14 +58,14 @@ uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
     vec4 surface = uColor;
-    if (uTextured != 0) {
-        // The picture's rows are stored from the top; v runs up.
-        surface *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-        // Cut-out pictures: their clear parts show what is behind.
-        if (surface.a < 0.5)
-            discard;
-        surface.a = uColor.a;
-    }
+#ifdef TEXTURED
+    // The picture's rows are stored from the top; v runs up.
+    surface *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    // Cut-out pictures: their clear parts show what is behind.
+    if (surface.a < 0.5)
+        discard;
+    surface.a = uColor.a;
+#endif
     vec3 colour = surface.rgb;
     if (uUnlit == 0) {
         float facing = max(dot(normalize(vNormal), uToLight), 0.0);
@@ -118,12 +120,24 @@ Mat4 drawnModel(const GameObject& object) {
 
 } // namespace
 
-// What one frame draws, gathered from the live scene tree in scene order.
+// What one frame draws, gathered from the live scene tree in scene order. Kept by the renderer
+// so its lists keep their room from frame to frame.
 struct SceneRenderer::Scene {
     std::vector<Camera*> cameras;
     std::vector<MeshRenderer*> meshes;
     std::vector<ParticleSystem*> particleSystems;
     const Light* light = nullptr;
+    // A pass's sorting room.
+    std::vector<const MeshRenderer*> opaque;
+    std::vector<const MeshRenderer*> translucent;
+    std::vector<ParticleView> particleViews;
+
+    void clear() {
+        cameras.clear();
+        meshes.clear();
+        particleSystems.clear();
+        light = nullptr;
+    }
 
     void gather(const GameObject& object) {
         if (!object.isAlive() || !object.activeSelf())
@@ -132,14 +146,14 @@ struct SceneRenderer::Scene {
             if (!component->isAlive() || !component->enabled())
                 continue;
             Component* c = component.get();
-            if (auto* camera = dynamic_cast<Camera*>(c))
-                cameras.push_back(camera);
-            else if (auto* mesh = dynamic_cast<MeshRenderer*>(c))
-                meshes.push_back(mesh);
-            else if (auto* particles = dynamic_cast<ParticleSystem*>(c))
-                particleSystems.push_back(particles);
-            else if (auto* l = dynamic_cast<const Light*>(c); l && !light)
-                light = l;
+            if (detail::isA<Camera>(*c))
+                cameras.push_back(static_cast<Camera*>(c));
+            else if (detail::isA<MeshRenderer>(*c))
+                meshes.push_back(static_cast<MeshRenderer*>(c));
+            else if (detail::isA<ParticleSystem>(*c))
+                particleSystems.push_back(static_cast<ParticleSystem*>(c));
+            else if (!light && detail::isA<Light>(*c))
+                light = static_cast<const Light*>(c);
         }
         for (const auto& child : object.children())
             gather(*child);
@@ -149,12 +163,15 @@ struct SceneRenderer::Scene {
 // Drawing through one camera.
 class SceneRenderer::Pass {
 public:
-    Pass(SceneRenderer& renderer, const Scene& scene, const Camera& camera, float aspect)
+    Pass(SceneRenderer& renderer, Scene& scene, const Camera& camera, float aspect)
         : r_(renderer), scene_(scene), camera_(camera), view_(cameraViewMatrix(camera)),
           viewProjection_(cameraProjectionMatrix(camera, aspect) * view_) {}
 
     void draw() {
-        std::vector<const MeshRenderer*> opaque, translucent;
+        std::vector<const MeshRenderer*>& opaque = scene_.opaque;
+        std::vector<const MeshRenderer*>& translucent = scene_.translucent;
+        opaque.clear();
+        translucent.clear();
         for (const MeshRenderer* mesh : scene_.meshes) {
             if (!camera_.cullingMask.contains(mesh->gameObject().layer()))
                 continue;
@@ -166,7 +183,8 @@ public:
         std::stable_sort(translucent.begin(), translucent.end(),
                          [&](auto* a, auto* b) { return depth(a) > depth(b); });
 
-        useMeshProgram();
+        setPassUniforms(*r_.plainProgram_);
+        setPassUniforms(*r_.texturedProgram_);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
         for (const MeshRenderer* mesh : opaque)
@@ -182,8 +200,7 @@ public:
     }
 
 private:
-    void useMeshProgram() {
-        const GlProgram& p = *r_.meshProgram_;
+    void setPassUniforms(const GlProgram& p) {
         p.use();
         p.set("uViewProjection", viewProjection_);
         if (scene_.light) {
@@ -196,6 +213,17 @@ private:
             p.set("uLightColor", Vec3(0, 0, 0));
             p.set("uAmbient", Vec3(1, 1, 1));
         }
+        p.set("uTexture", 0);
+        inUse_ = &p;
+    }
+
+    const GlProgram& useProgramFor(uint32_t texture) {
+        const GlProgram& p = texture != 0 ? *r_.texturedProgram_ : *r_.plainProgram_;
+        if (inUse_ != &p) {
+            p.use();
+            inUse_ = &p;
+        }
+        return p;
     }
 
     void drawMesh(const MeshRenderer& renderer) {
@@ -206,18 +234,16 @@ private:
         const float determinant = glm::determinant(Mat3(model));
         if (std::abs(determinant) < 1e-12f)
             return; // flattened to nothing
-        const GlProgram& p = *r_.meshProgram_;
+        const uint32_t texture = r_.glTextureOf(renderer.shownTexture());
+        const GlProgram& p = useProgramFor(texture);
         p.set("uModel", model);
         p.set("uNormalMatrix", Mat4(glm::transpose(glm::inverse(Mat3(model)))));
         const Color c = renderer.shownColor();
         p.set("uColor", Vec4(c.r, c.g, c.b, c.a));
         p.set("uUnlit", static_cast<int32_t>(renderer.unlit() ? 1 : 0));
-        const uint32_t texture = r_.glTextureOf(renderer.shownTexture());
-        p.set("uTextured", static_cast<int32_t>(texture != 0 ? 1 : 0));
         if (texture != 0) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture);
-            p.set("uTexture", 0);
         }
         // A mirroring scale turns the winding over.
         glFrontFace(determinant < 0 ? GL_CCW : GL_CW);
@@ -234,13 +260,14 @@ private:
         for (const ParticleSystem* system : scene_.particleSystems) {
             if (!camera_.cullingMask.contains(system->gameObject().layer()))
                 continue;
-            system->particles(particleViews_);
-            for (const ParticleView& particle : particleViews_)
+            system->particles(scene_.particleViews);
+            for (const ParticleView& particle : scene_.particleViews)
                 quads.add(particle, right, up);
         }
         if (quads.count() == 0)
             return;
         r_.particleProgram_->use();
+        inUse_ = r_.particleProgram_.get();
         r_.particleProgram_->set("uViewProjection", viewProjection_);
         glDisable(GL_CULL_FACE);
         quads.draw();
@@ -251,22 +278,26 @@ private:
     using Mat3 = glm::mat3;
 
     SceneRenderer& r_;
-    const Scene& scene_;
+    Scene& scene_;
     const Camera& camera_;
     Mat4 view_;
     Mat4 viewProjection_;
-    std::vector<ParticleView> particleViews_;
+    const GlProgram* inUse_ = nullptr;
 };
 
 SceneRenderer::SceneRenderer(Engine& engine, GlContext& gl) : engine_(engine), gl_(gl) {
     gl_.makeCurrent();
-    meshProgram_ = std::make_unique<GlProgram>("scene mesh", kMeshVertex, kMeshFragment);
+    const std::string version = "#version 330 core\n";
+    plainProgram_ = std::make_unique<GlProgram>("scene mesh", kMeshVertex, version + kMeshFragment);
+    texturedProgram_ = std::make_unique<GlProgram>("scene textured mesh", kMeshVertex,
+                                                   version + "#define TEXTURED\n" + kMeshFragment);
     particleProgram_ =
         std::make_unique<GlProgram>("scene particles", kParticleVertex, kParticleFragment);
     for (const char* name : kMeshNames)
         meshes_.emplace(name, std::make_unique<GlMesh>(*primitiveMesh(name)));
     particleQuads_ = std::make_unique<ParticleQuads>();
     frame_ = std::make_unique<FrameTarget>();
+    scene_ = std::make_unique<Scene>();
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -278,7 +309,8 @@ SceneRenderer::~SceneRenderer() {
     particleQuads_.reset();
     meshes_.clear();
     particleProgram_.reset();
-    meshProgram_.reset();
+    texturedProgram_.reset();
+    plainProgram_.reset();
 }
 
 uint32_t SceneRenderer::glTextureOf(const Texture* texture) {
@@ -325,7 +357,8 @@ void SceneRenderer::drawFrame(int32_t width, int32_t height) {
     stats_ = {};
     if (width <= 0 || height <= 0)
         return;
-    Scene scene;
+    Scene& scene = *scene_;
+    scene.clear();
     for (const GameObject* root : engine_.roots())
         scene.gather(*root);
     std::stable_sort(scene.cameras.begin(), scene.cameras.end(),

@@ -93,13 +93,15 @@ private:
     Engine& engine_;
     GlContext& gl_;
     CanvasPainter* painter_ = nullptr;
-    std::unique_ptr<GlProgram> meshProgram_;
+    std::unique_ptr<GlProgram> plainProgram_;
+    std::unique_ptr<GlProgram> texturedProgram_;
     std::unique_ptr<GlProgram> particleProgram_;
     std::map<std::string, std::unique_ptr<GlMesh>, std::less<>> meshes_;
     std::unique_ptr<ParticleQuads> particleQuads_;
     std::unique_ptr<FrameTarget> frame_;
     std::map<const Texture*, CachedTexture> textures_;
     std::optional<PixelRect> gameArea_;
+    std::unique_ptr<Scene> scene_;
     FrameStats stats_;
 };
 
