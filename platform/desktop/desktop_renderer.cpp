@@ -40,4 +40,9 @@ void installDesktopRenderer(Engine& engine, GlContext& gl) {
     }
 }
 
+CanvasPaintStats canvasPaintStats(const Engine& engine) {
+    const auto* holder = engine.system<CanvasPainterHolder>();
+    return holder && holder->painter() ? holder->painter()->stats() : CanvasPaintStats{};
+}
+
 } // namespace tp

@@ -13,6 +13,8 @@ struct PixelRect {
     int32_t y = 0;
     int32_t width = 0;
     int32_t height = 0;
+
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // The current framebuffer, alpha forced opaque, rows from the top.

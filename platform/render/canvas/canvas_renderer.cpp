@@ -1,4 +1,5 @@
 // Painting canvases with GL: images, cached label textures, clipping and canvas order.
+#include <platform/core/component_kind.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/core/log.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 namespace tp {
 
@@ -36,9 +38,10 @@ std::filesystem::path chosenFont(const CanvasRendererOptions& options) {
 const Canvas* rootCanvasOf(const Canvas* canvas) {
     const Canvas* root = canvas;
     for (GameObject* p = canvas->gameObject().parent(); p; p = p->parent())
-        for (Canvas* c : p->getComponents<Canvas>())
-            if (c->enabled())
-                root = c;
+        p->eachComponent<Canvas>([&](const Canvas& c) {
+            if (c.enabled())
+                root = &c;
+        });
     return root;
 }
 
@@ -48,19 +51,17 @@ bool isClipped(const UiDrawItem& item) {
     return !(item.clip == item.screenRect);
 }
 
-// The scissor box for a clip rectangle; false when nothing of it is left.
-bool applyScissor(Rect clip, Vec2 targetScale) {
+// The scissor box for a clip rectangle; none when nothing of it is left.
+std::optional<PixelRect> scissorFor(Rect clip, Vec2 targetScale) {
     clip.min *= targetScale;
     clip.max *= targetScale;
-    const auto x0 = static_cast<GLint>(std::max(0.0f, std::round(clip.min.x)));
-    const auto y0 = static_cast<GLint>(std::max(0.0f, std::round(clip.min.y)));
-    const auto x1 = static_cast<GLint>(std::round(clip.max.x));
-    const auto y1 = static_cast<GLint>(std::round(clip.max.y));
+    const auto x0 = static_cast<int32_t>(std::max(0.0f, std::round(clip.min.x)));
+    const auto y0 = static_cast<int32_t>(std::max(0.0f, std::round(clip.min.y)));
+    const auto x1 = static_cast<int32_t>(std::round(clip.max.x));
+    const auto y1 = static_cast<int32_t>(std::round(clip.max.y));
     if (x1 <= x0 || y1 <= y0)
-        return false;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, x1 - x0, y1 - y0);
-    return true;
+        return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 LineJustify justifyOf(TextAlignment alignment) {
@@ -72,14 +73,16 @@ int32_t rowOf(TextAlignment alignment) {
     return static_cast<int32_t>(alignment) / 3;
 }
 
-std::string labelKey(const Text& text, Color drawn, const TextRequest& request) {
+CanvasRenderer::LabelLook lookOf(const Text& text, Color drawn, const TextRequest& request) {
+    const auto thousandths = [](float v) { return static_cast<int32_t>(std::lround(v * 1000)); };
     const Color& o = request.outlineColor;
-    std::string key = std::to_string(request.pixelSize) + '|' + std::to_string(request.wrapWidth) +
-                      '|' + std::to_string(static_cast<int32_t>(request.justify)) + '|' +
-                      std::to_string(request.outline) + '|' + (text.richText ? "r" : "p");
-    for (float v : {drawn.r, drawn.g, drawn.b, o.r, o.g, o.b, o.a})
-        key += '|' + std::to_string(static_cast<int32_t>(std::lround(v * 1000)));
-    return key + '|' + text.text;
+    return {request.pixelSize,
+            request.wrapWidth,
+            static_cast<int32_t>(request.justify),
+            request.outline,
+            text.richText,
+            {thousandths(drawn.r), thousandths(drawn.g), thousandths(drawn.b), thousandths(o.r),
+             thousandths(o.g), thousandths(o.b), thousandths(o.a)}};
 }
 
 } // namespace
@@ -90,6 +93,21 @@ CanvasRenderer::CanvasRenderer(Engine& engine, CanvasRendererOptions options)
 }
 
 CanvasRenderer::~CanvasRenderer() = default;
+
+bool CanvasRenderer::LabelOrder::operator()(const LabelKeyView& a, const LabelKeyView& b) const {
+    if (a.look != b.look)
+        return a.look < b.look;
+    return a.text < b.text;
+}
+
+CanvasPaintStats CanvasRenderer::stats() const {
+    CanvasPaintStats shown = stats_;
+    if (drawer_) {
+        shown.draws = drawer_->counts().draws;
+        shown.vertexUploads = drawer_->counts().vertexUploads;
+    }
+    return shown;
+}
 
 UiQuadDrawer& CanvasRenderer::drawer() {
     if (!drawer_)
@@ -142,28 +160,28 @@ void CanvasRenderer::paint(bool worldSpace, const Mat4& projection) {
         if (onWorldCanvas != worldSpace)
             continue;
         if (!begun) {
-            drawer().begin();
+            drawer().begin(worldSpace ? 0 : 1);
             begun = true;
         }
+        std::optional<PixelRect> scissor;
         if (isClipped(item)) {
-            if (!applyScissor(item.clip, targetScale_))
+            scissor = scissorFor(item.clip, targetScale_);
+            if (!scissor)
                 continue;
-        } else {
-            glDisable(GL_SCISSOR_TEST);
         }
+        const PixelRect* cut = scissor ? &*scissor : nullptr;
         const Mat4 world = item.rect->transform().localToWorld();
-        if (const auto* image = dynamic_cast<const Image*>(graphic))
-            drawImage(*image, item, world, projection);
-        else if (const auto* text = dynamic_cast<const Text*>(graphic))
-            drawText(*text, item, world, projection, worldSpace);
+        if (detail::isA<Image>(*graphic))
+            drawImage(static_cast<const Image&>(*graphic), item, projection * world, cut);
+        else if (detail::isA<Text>(*graphic))
+            drawText(static_cast<const Text&>(*graphic), item, world, projection, worldSpace, cut);
     }
     if (begun)
         drawer().end();
-    glDisable(GL_SCISSOR_TEST);
 }
 
-void CanvasRenderer::drawImage(const Image& image, const UiDrawItem& item, const Mat4& world,
-                               const Mat4& projection) {
+void CanvasRenderer::drawImage(const Image& image, const UiDrawItem& item, const Mat4& transform,
+                               const PixelRect* scissor) {
     Color tint = image.shownColor();
     tint.a *= item.alpha;
     if (tint.a <= 0)
@@ -175,10 +193,11 @@ void CanvasRenderer::drawImage(const Image& image, const UiDrawItem& item, const
     if (s && image.preserveAspect)
         rect = fitAspect(rect, static_cast<float>(s->width) / static_cast<float>(s->height));
 
-    std::vector<UiVertex> vertices;
+    std::vector<UiVertex>& vertices = drawer().shape();
     if (image.imageType == ImageType::Filled) {
-        vertices = filledTriangles(
-            rect, {image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount()});
+        addFilledTriangles(
+            vertices, rect,
+            {image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount()});
     } else if (image.imageType == ImageType::Sliced && s &&
                s->border != std::array<int32_t, 4>{0, 0, 0, 0}) {
         // One sprite pixel is one canvas unit.
@@ -189,15 +208,15 @@ void CanvasRenderer::drawImage(const Image& image, const UiDrawItem& item, const
                            static_cast<float>(b[2]), static_cast<float>(b[3]),
                            Vec4(static_cast<float>(b[0]) / w, static_cast<float>(b[1]) / h,
                                 static_cast<float>(b[2]) / w, static_cast<float>(b[3]) / h)};
-        vertices = slicedTriangles(rect, border);
+        addSlicedTriangles(vertices, rect, border);
     } else {
-        vertices = simpleQuad(rect);
+        addSimpleQuad(vertices, rect);
     }
-    drawer().draw(vertices, s ? s->texture.get() : nullptr, tint, projection * world);
+    drawer().add(s ? s->texture.get() : nullptr, tint, transform, scissor);
 }
 
 void CanvasRenderer::drawText(const Text& text, const UiDrawItem& item, const Mat4& world,
-                              const Mat4& projection, bool worldSpace) {
+                              const Mat4& projection, bool worldSpace, const PixelRect* scissor) {
     const Color drawn = text.drawnColor();
     const float alpha = drawn.a * item.alpha;
     if (alpha <= 0 || text.text.empty() || text.fontSize <= 0)
@@ -220,7 +239,7 @@ void CanvasRenderer::drawText(const Text& text, const UiDrawItem& item, const Ma
     if (text.outlineEnabled && text.outlineColor.a > 0)
         request.outline = std::max(1, static_cast<int32_t>(std::lround(text.outlineWidth * scale)));
     request.outlineColor = text.outlineColor;
-    const std::string key = labelKey(text, drawn, request);
+    const LabelKeyView key{lookOf(text, drawn, request), text.text};
     const LabelTexture* found = nullptr;
     if (auto it = labels_.find(key); it != labels_.end()) {
         found = &it->second;
@@ -266,8 +285,8 @@ void CanvasRenderer::drawText(const Text& text, const UiDrawItem& item, const Ma
         at.x += (std::round(target.x) - target.x) / targetScale_.x / world[0][0];
         at.y += (std::round(target.y) - target.y) / targetScale_.y / world[1][1];
     }
-    drawer().draw(simpleQuad({at, at + size}), found->texture.get(), {1, 1, 1, alpha},
-                  projection * world);
+    addSimpleQuad(drawer().shape(), {at, at + size});
+    drawer().add(found->texture.get(), {1, 1, 1, alpha}, projection * world, scissor);
 }
 
 const CanvasRenderer::SpriteTexture& CanvasRenderer::sprite(const std::string& name) {
@@ -283,6 +302,7 @@ const CanvasRenderer::SpriteTexture& CanvasRenderer::sprite(const std::string& n
     }
     if (image) {
         made.texture = std::make_unique<GlTexture>(premultiplied(image->image));
+        ++stats_.textureUploads;
         made.width = image->image.width;
         made.height = image->image.height;
         made.border = image->border;
@@ -290,13 +310,17 @@ const CanvasRenderer::SpriteTexture& CanvasRenderer::sprite(const std::string& n
     return made;
 }
 
-const CanvasRenderer::LabelTexture& CanvasRenderer::label(const std::string& key,
+const CanvasRenderer::LabelTexture& CanvasRenderer::label(const LabelKeyView& key,
                                                           const TextRequest& request) {
-    LabelTexture& made = labels_[key];
+    LabelTexture& made =
+        labels_.try_emplace(LabelKey{key.look, std::string(key.text)}).first->second;
     made.lastUsed = frame_;
     const RasterText raster = text_.render(request);
-    if (raster.image.width > 0 && raster.image.height > 0)
+    ++stats_.labelsRasterised;
+    if (raster.image.width > 0 && raster.image.height > 0) {
         made.texture = std::make_unique<GlTexture>(raster.image);
+        ++stats_.textureUploads;
+    }
     made.padding = raster.padding;
     return made;
 }

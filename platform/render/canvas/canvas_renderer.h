@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tp {
 
@@ -18,7 +19,17 @@ class GlTexture;
 class Image;
 class Text;
 class UiQuadDrawer;
+struct PixelRect;
 struct UiDrawItem;
+
+// What the canvas painter did since it was made, counted so a still frame can be seen to do
+// nothing it did before.
+struct CanvasPaintStats {
+    int64_t draws = 0;            // draw calls
+    int64_t vertexUploads = 0;    // vertex buffers sent to GL
+    int64_t textureUploads = 0;   // sprites and labels sent to GL
+    int64_t labelsRasterised = 0; // labels drawn into an image
+};
 
 struct CanvasRendererOptions {
     std::filesystem::path fontFile; // empty: findUiFont()
@@ -28,7 +39,9 @@ struct CanvasRendererOptions {
 // it) with OpenGL: images as tinted quads, textured by their sprite, cut by their fill; labels
 // through SDL2_ttf. Every element is drawn through its object's world transform, so rotated
 // and scaled elements show as they are; under a screen canvas that transform gives pixels.
-// Clipping (masks, scroll viewports) uses the scissor box.
+// Clipping (masks, scroll viewports) uses the scissor box. A paint goes to GL as one vertex
+// upload (none when it is the last paint's) and a draw per run of shapes sharing a texture and
+// a clip.
 //
 // GL objects and textures are made at the first paint in the context current then, and freed
 // by the destructor, which must run with that context current. Sprites are uploaded once
@@ -49,6 +62,7 @@ public:
     void paintScreenSpace(int32_t width, int32_t height) override;
 
     size_t cachedLabelCount() const { return labels_.size(); }
+    CanvasPaintStats stats() const;
     const std::filesystem::path& fontFile() const { return text_.fontFile(); }
 
 private:
@@ -64,20 +78,50 @@ private:
         uint64_t lastUsed = 0;
     };
 
+public:
+    // How a label is drawn apart from its text: sizes in pixels, colours in thousandths.
+    struct LabelLook {
+        int32_t pixelSize;
+        int32_t wrapWidth;
+        int32_t justify;
+        int32_t outline;
+        bool richText;
+        std::array<int32_t, 7> colours; // drawn rgb, outline rgba
+
+        friend auto operator<=>(const LabelLook&, const LabelLook&) = default;
+    };
+
+private:
+    // Labels are found by look and text with nothing built for the search.
+    struct LabelKeyView {
+        LabelLook look;
+        std::string_view text;
+    };
+    struct LabelKey {
+        LabelLook look;
+        std::string text;
+        operator LabelKeyView() const { return {look, text}; }
+    };
+    struct LabelOrder {
+        using is_transparent = void;
+        bool operator()(const LabelKeyView& a, const LabelKeyView& b) const;
+    };
+
     void paint(bool worldSpace, const Mat4& projection);
-    void drawImage(const Image& image, const UiDrawItem& item, const Mat4& world,
-                   const Mat4& projection);
+    void drawImage(const Image& image, const UiDrawItem& item, const Mat4& transform,
+                   const PixelRect* scissor);
     void drawText(const Text& text, const UiDrawItem& item, const Mat4& world,
-                  const Mat4& projection, bool worldSpace);
+                  const Mat4& projection, bool worldSpace, const PixelRect* scissor);
     const SpriteTexture& sprite(const std::string& name);
-    const LabelTexture& label(const std::string& key, const TextRequest& request);
+    const LabelTexture& label(const LabelKeyView& key, const TextRequest& request);
     UiQuadDrawer& drawer();
 
     Engine& engine_;
     TextRasterizer text_;
     std::unique_ptr<UiQuadDrawer> drawer_;
     std::map<std::string, SpriteTexture, std::less<>> sprites_;
-    std::map<std::string, LabelTexture, std::less<>> labels_;
+    std::map<LabelKey, LabelTexture, LabelOrder> labels_;
+    CanvasPaintStats stats_;
     uint64_t frame_ = 0;
     Vec2 targetScale_{1, 1}; // painted pixels per layout pixel
 };

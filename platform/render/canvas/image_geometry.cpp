@@ -68,7 +68,7 @@ Radial radialFor(const FillShape& fill) {
     }
 }
 
-std::vector<UiVertex> radialFan(const Rect& rect, const FillShape& fill) {
+void addRadialFan(std::vector<UiVertex>& out, const Rect& rect, const FillShape& fill) {
     Radial radial = radialFor(fill);
     // The partial fills sweep inside their range: clockwise runs from its top end down.
     float start = radial.start;
@@ -78,8 +78,10 @@ std::vector<UiVertex> radialFan(const Rect& rect, const FillShape& fill) {
     const float direction = fill.clockwise ? -1.0f : 1.0f;
 
     // The outline is straight between corners, so start, the corners passed, and end are exact.
-    std::vector<std::pair<float, Vec2>> outline;
-    outline.emplace_back(0.0f, squareExit(radial.centre, start));
+    // The start, at most the four corners, and the end.
+    std::array<std::pair<float, Vec2>, 6> outline{};
+    size_t points = 0;
+    outline[points++] = {0.0f, squareExit(radial.centre, start)};
     for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         const Vec2 d = corner - radial.centre;
         if (glm::length(d) < 1e-6f)
@@ -87,54 +89,51 @@ std::vector<UiVertex> radialFan(const Rect& rect, const FillShape& fill) {
         const float angle = std::atan2(d.y, d.x) * kDegrees;
         const float along = std::fmod((angle - start) * direction + 720.0f, 360.0f);
         if (along > 1e-4f && along < sweep - 1e-4f)
-            outline.emplace_back(along, corner);
+            outline[points++] = {along, corner};
     }
-    outline.emplace_back(sweep, squareExit(radial.centre, start + direction * sweep));
-    std::sort(outline.begin(), outline.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    outline[points++] = {sweep, squareExit(radial.centre, start + direction * sweep)};
+    // By the angle along the sweep; a handful of points, so an insertion sort.
+    for (size_t i = 1; i < points; ++i)
+        for (size_t j = i; j > 0 && outline[j].first < outline[j - 1].first; --j)
+            std::swap(outline[j], outline[j - 1]);
 
-    std::vector<UiVertex> out;
     const UiVertex centre = at(rect, radial.centre);
-    for (size_t i = 0; i + 1 < outline.size(); ++i)
+    for (size_t i = 0; i + 1 < points; ++i)
         out.insert(out.end(),
                    {centre, at(rect, outline[i].second), at(rect, outline[i + 1].second)});
-    return out;
 }
 
 } // namespace
 
-std::vector<UiVertex> simpleQuad(const Rect& rect) {
-    std::vector<UiVertex> out;
+void addSimpleQuad(std::vector<UiVertex>& out, const Rect& rect) {
     addQuad(out, rect, {0, 0}, {1, 1});
-    return out;
 }
 
-std::vector<UiVertex> filledTriangles(const Rect& rect, const FillShape& fill) {
+void addFilledTriangles(std::vector<UiVertex>& out, const Rect& rect, const FillShape& fill) {
     const float amount = std::isnan(fill.amount) ? 0.0f : std::clamp(fill.amount, 0.0f, 1.0f);
     if (amount <= 0)
-        return {};
+        return;
     FillShape shape = fill;
     shape.amount = amount;
-    std::vector<UiVertex> out;
     switch (fill.method) {
     case FillMethod::Horizontal:
         if (fill.origin == 1)
             addQuad(out, rect, {1 - amount, 0}, {1, 1});
         else
             addQuad(out, rect, {0, 0}, {amount, 1});
-        return out;
+        return;
     case FillMethod::Vertical:
         if (fill.origin == 1)
             addQuad(out, rect, {0, 1 - amount}, {1, 1});
         else
             addQuad(out, rect, {0, 0}, {1, amount});
-        return out;
+        return;
     default:
-        return radialFan(rect, shape);
+        addRadialFan(out, rect, shape);
     }
 }
 
-std::vector<UiVertex> slicedTriangles(const Rect& rect, const SliceBorder& border) {
+void addSlicedTriangles(std::vector<UiVertex>& out, const Rect& rect, const SliceBorder& border) {
     const Vec2 size = rect.size();
     // Borders wider than the rect shrink together so the corners still meet.
     const float across = border.left + border.right;
@@ -148,7 +147,6 @@ std::vector<UiVertex> slicedTriangles(const Rect& rect, const SliceBorder& borde
     const Vec4& f = border.uvFraction;
     const std::array<float, 4> us{0, f.x, 1 - f.z, 1};
     const std::array<float, 4> vs{1, 1 - f.y, f.w, 0};
-    std::vector<UiVertex> out;
     for (size_t row = 0; row < 3; ++row)
         for (size_t column = 0; column < 3; ++column) {
             const UiVertex a{{xs[column], ys[row]}, {us[column], vs[row]}};
@@ -157,7 +155,6 @@ std::vector<UiVertex> slicedTriangles(const Rect& rect, const SliceBorder& borde
             const UiVertex d{{xs[column], ys[row + 1]}, {us[column], vs[row + 1]}};
             out.insert(out.end(), {a, b, c, a, c, d});
         }
-    return out;
 }
 
 Rect fitAspect(const Rect& rect, float spriteAspect) {

@@ -34,13 +34,14 @@ struct SliceBorder {
     Vec4 uvFraction{0, 0, 0, 0};
 };
 
+// Each adds its triangles to out, so a frame's shapes share one list.
 // The rectangle stretched over the whole sprite: two triangles.
-std::vector<UiVertex> simpleQuad(const Rect& rect);
+void addSimpleQuad(std::vector<UiVertex>& out, const Rect& rect);
 // The part the fill shows; nothing when the amount is 0. Radial fills are fans from their
 // centre that start at the fill origin's edge or corner.
-std::vector<UiVertex> filledTriangles(const Rect& rect, const FillShape& fill);
+void addFilledTriangles(std::vector<UiVertex>& out, const Rect& rect, const FillShape& fill);
 // Corners kept at border size (shrunk evenly when the rect is smaller), edges and centre stretched.
-std::vector<UiVertex> slicedTriangles(const Rect& rect, const SliceBorder& border);
+void addSlicedTriangles(std::vector<UiVertex>& out, const Rect& rect, const SliceBorder& border);
 // The largest rectangle of the sprite's aspect centred in rect.
 Rect fitAspect(const Rect& rect, float spriteAspect);
 

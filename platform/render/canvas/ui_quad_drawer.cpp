@@ -5,19 +5,23 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
-#include <glm/gtc/type_ptr.hpp>
+#include <cstring>
 
 namespace tp {
 
 namespace {
 
+// The tint is the same at every vertex of a shape; flat, it reaches the fragments unchanged.
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
-uniform mat4 transform;
+layout(location = 2) in vec4 tint;
+layout(location = 3) in mat4 transform;
 out vec2 vUv;
+flat out vec4 vTint;
 void main() {
     vUv = uv;
+    vTint = tint;
     gl_Position = transform * vec4(position, 0.0, 1.0);
 }
 )";
@@ -25,30 +29,34 @@ void main() {
 // Textures hold premultiplied colour; the tint is straight and its alpha fades everything.
 constexpr const char* kFragment = R"(#version 330 core
 in vec2 vUv;
+flat in vec4 vTint;
 uniform sampler2D image;
-uniform vec4 tint;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(image, vUv);
-    fragColor = vec4(t.rgb * tint.rgb, t.a) * tint.a;
+    fragColor = vec4(t.rgb * vTint.rgb, t.a) * vTint.a;
 }
 )";
 
 } // namespace
 
 UiQuadDrawer::UiQuadDrawer() : program_("canvas", kVertex, kFragment) {
-    transformAt_ = program_.uniform("transform");
-    tintAt_ = program_.uniform("tint");
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    for (Stream& stream : streams_) {
+        glGenVertexArrays(1, &stream.vertexArray);
+        glGenBuffers(1, &stream.vertexBuffer);
+        glBindVertexArray(stream.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
+        const auto attribute = [](GLuint at, GLint size, size_t offset) {
+            glEnableVertexAttribArray(at);
+            glVertexAttribPointer(at, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(0, 2, offsetof(Vertex, position));
+        attribute(1, 2, offsetof(Vertex, uv));
+        attribute(2, 4, offsetof(Vertex, tint));
+        for (GLuint column = 0; column < 4; ++column)
+            attribute(3 + column, 4, offsetof(Vertex, transform) + column * sizeof(Vec4));
+    }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
@@ -63,39 +71,75 @@ UiQuadDrawer::UiQuadDrawer() : program_("canvas", kVertex, kFragment) {
 
 UiQuadDrawer::~UiQuadDrawer() {
     glDeleteTextures(1, &white_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
+    for (Stream& stream : streams_) {
+        glDeleteBuffers(1, &stream.vertexBuffer);
+        glDeleteVertexArrays(1, &stream.vertexArray);
+    }
 }
 
-void UiQuadDrawer::begin() {
-    program_.use();
-    program_.set("image", 0);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+void UiQuadDrawer::begin(int32_t paintKind) {
+    stream_ = &streams_[paintKind == 0 ? 0 : 1];
+    vertices_.clear();
+    runs_.clear();
+}
+
+void UiQuadDrawer::add(const GlTexture* texture, Color tint, const Mat4& transform,
+                       const PixelRect* scissor) {
+    if (shape_.empty() || tint.a <= 0)
+        return;
+    const uint32_t name = texture ? texture->id() : white_;
+    const auto first = static_cast<int32_t>(vertices_.size());
+    const auto count = static_cast<int32_t>(shape_.size());
+    Run* last = runs_.empty() ? nullptr : &runs_.back();
+    const bool joins = last && last->texture == name && last->scissored == (scissor != nullptr) &&
+                       (!scissor || last->scissor == *scissor);
+    if (joins)
+        last->count += count;
+    else
+        runs_.push_back({name, scissor != nullptr, scissor ? *scissor : PixelRect{}, first, count});
+    const Vec4 shownTint{tint.r, tint.g, tint.b, tint.a};
+    for (const UiVertex& v : shape_)
+        vertices_.push_back({v.position, v.uv, shownTint, transform});
 }
 
 void UiQuadDrawer::end() {
+    if (!runs_.empty()) {
+        program_.use();
+        program_.set("image", 0);
+        glBindVertexArray(stream_->vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, stream_->vertexBuffer);
+        const bool same = stream_->uploaded.size() == vertices_.size() &&
+                          std::memcmp(stream_->uploaded.data(), vertices_.data(),
+                                      vertices_.size() * sizeof(Vertex)) == 0;
+        if (!same) {
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                         vertices_.data(), GL_DYNAMIC_DRAW);
+            stream_->uploaded = vertices_;
+            ++counts_.vertexUploads;
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (const Run& run : runs_) {
+            if (run.scissored) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(run.scissor.x, run.scissor.y, run.scissor.width, run.scissor.height);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            glDrawArrays(GL_TRIANGLES, run.first, run.count);
+            ++counts_.draws;
+        }
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_BLEND);
-}
-
-void UiQuadDrawer::draw(const std::vector<UiVertex>& vertices, const GlTexture* texture, Color tint,
-                        const Mat4& transform) {
-    if (vertices.empty() || tint.a <= 0)
-        return;
-    glUniformMatrix4fv(transformAt_, 1, GL_FALSE, glm::value_ptr(transform));
-    glUniform4f(tintAt_, tint.r, tint.g, tint.b, tint.a);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture->id() : white_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace tp

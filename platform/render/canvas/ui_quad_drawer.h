@@ -3,6 +3,7 @@
 
 #include <platform/maths/types.h>
 #include <platform/render/canvas/image_geometry.h>
+#include <platform/render/frame_target.h>
 #include <platform/render/gl_program.h>
 
 #include <cstdint>
@@ -12,31 +13,69 @@ namespace tp {
 
 class GlTexture;
 
-// Draws textured, tinted triangles with premultiplied-alpha blending: one program, one
-// vertex buffer refilled per draw. Made and destroyed with the GL context current.
+// Draws textured, tinted triangles with premultiplied-alpha blending, a paint's worth at a time:
+// the shapes are gathered with their tint and transform in the vertices, and shapes in a row
+// that share a texture and a scissor box go in one draw call. The vertices go to GL in one
+// upload per paint, and none when they are what the last paint uploaded. Made and destroyed
+// with the GL context current.
 class UiQuadDrawer {
 public:
+    struct Counts {
+        int64_t draws = 0;
+        int64_t vertexUploads = 0;
+    };
+
     UiQuadDrawer();
     ~UiQuadDrawer();
     UiQuadDrawer(const UiQuadDrawer&) = delete;
     UiQuadDrawer& operator=(const UiQuadDrawer&) = delete;
 
-    // Binds the program and vertex array and sets blending; call once before a run of draws.
-    void begin();
-    // Ends the run: unbinds, and turns blending off again.
+    // Starts a paint. Paints of different kinds (world and screen canvases) each keep their
+    // own vertex buffer, so a still frame uploads neither.
+    void begin(int32_t paintKind);
+    // Room for the next shape's vertices (positions and texture coordinates), cleared.
+    std::vector<UiVertex>& shape() {
+        shape_.clear();
+        return shape_;
+    }
+    // Adds the shape() filled since. transform maps its positions to clip space; tint is
+    // straight-alpha RGBA (its alpha fades the whole shape). texture null draws plain white;
+    // scissor null draws uncut.
+    void add(const GlTexture* texture, Color tint, const Mat4& transform, const PixelRect* scissor);
+    // Uploads and draws what the paint gathered, then unbinds and turns blending and the
+    // scissor test off.
     void end();
-    // transform maps the vertices' positions to clip space; tint is straight-alpha RGBA
-    // (its alpha fades the whole draw). texture null draws plain white.
-    void draw(const std::vector<UiVertex>& vertices, const GlTexture* texture, Color tint,
-              const Mat4& transform);
+
+    const Counts& counts() const { return counts_; }
 
 private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Vec4 tint;
+        Mat4 transform;
+    };
+    struct Run {
+        uint32_t texture;
+        bool scissored;
+        PixelRect scissor;
+        int32_t first;
+        int32_t count;
+    };
+    struct Stream {
+        uint32_t vertexArray = 0;
+        uint32_t vertexBuffer = 0;
+        std::vector<Vertex> uploaded; // what the buffer holds
+    };
+
     GlProgram program_;
-    uint32_t vertexArray_ = 0;
-    uint32_t vertexBuffer_ = 0;
+    Stream streams_[2];
+    Stream* stream_ = nullptr;
+    std::vector<UiVertex> shape_;
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
     uint32_t white_ = 0;
-    int32_t transformAt_ = -1;
-    int32_t tintAt_ = -1;
+    Counts counts_;
 };
 
 } // namespace tp

@@ -423,5 +423,44 @@ TEST_F(TextPaintTest, LabelTexturesAreDroppedOnceUnused) {
     EXPECT_LT(renderer->cachedLabelCount(), 200u);
 }
 
+TEST_F(TextPaintTest, ShapesInARowThatShareATextureAreOneDrawCall) {
+    for (float x : {0.0f, 40.0f, 80.0f})
+        image(*canvas_, "Plain", {x, 0}, {30, 30}, kRed);
+    label("Score", {0, 100}, {200, 50});
+    image(*canvas_, "Above", {0, 160}, {30, 30}, kRed);
+    paint();
+    const int64_t before = renderer->stats().draws;
+    paint();
+    EXPECT_EQ(renderer->stats().draws - before, 3) << "the plain images, the label, the image";
+}
+
+TEST_F(TextPaintTest, AStillFrameUploadsAndRasterisesNothing) {
+    image(*canvas_, "Panel", {0, 0}, {200, 200}, kRed);
+    Text& score = label("12", {0, 100}, {200, 50});
+    label("Best", {0, 0}, {200, 50});
+    paint();
+    const CanvasPaintStats first = renderer->stats();
+    EXPECT_EQ(first.labelsRasterised, 2);
+    EXPECT_EQ(first.vertexUploads, 1);
+
+    paint();
+    const CanvasPaintStats still = renderer->stats();
+    EXPECT_EQ(still.labelsRasterised, first.labelsRasterised);
+    EXPECT_EQ(still.textureUploads, first.textureUploads);
+    EXPECT_EQ(still.vertexUploads, first.vertexUploads);
+
+    score.text = "13";
+    const Frame changed = paint();
+    const CanvasPaintStats after = renderer->stats();
+    EXPECT_EQ(after.labelsRasterised, still.labelsRasterised + 1) << "only the changed label";
+    EXPECT_EQ(after.textureUploads, still.textureUploads + 1);
+    score.color = kBlue;
+    paint();
+    EXPECT_EQ(renderer->stats().labelsRasterised, after.labelsRasterised + 1);
+    EXPECT_EQ(renderer->stats().vertexUploads, after.vertexUploads)
+        << "a label of a new colour is a new texture on the same quad";
+    EXPECT_TRUE(isRed(changed.at(10, 10)));
+}
+
 } // namespace
 } // namespace tp::canvas_tests
