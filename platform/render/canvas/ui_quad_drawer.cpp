@@ -1,4 +1,4 @@
-// The textured, tinted triangle drawer: its shaders, vertex buffer and blending.
+// The textured, tinted triangle drawer: its shaders, vertex buffers, batches and blending.
 #include <platform/render/canvas/gl_texture.h>
 #include <platform/render/canvas/ui_quad_drawer.h>
 

@@ -1,4 +1,4 @@
-// The one GL program and buffer that draw every canvas triangle.
+// The one GL program and the kept vertex buffers that draw every canvas triangle, in batches.
 #pragma once
 
 #include <platform/maths/types.h>
