@@ -3,16 +3,34 @@
 #include <platform/content/object_builder.h>
 #include <platform/core/clone.h>
 #include <platform/core/game_object.h>
-#include <platform/maths/rotation.h>
+#include <platform/core/object_properties.h>
 
-#include <set>
+#include <algorithm>
 
 namespace tp {
 
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {
-    "name", "tag", "layer", "active", "transform", "components", "children", "template"};
+// What an object holds beside its properties.
+const std::vector<std::string_view> kStructureKeys = {"components", "children", "template"};
+
+// "a, b or c" (or "a, b and c").
+std::string listed(const std::vector<std::string_view>& keys, const char* lastJoin = " or ") {
+    std::string text;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == keys.size() ? lastJoin : ", ";
+        text += keys[i];
+    }
+    return text;
+}
+
+const ObjectProperty* findProperty(std::string_view group, std::string_view key) {
+    for (const ObjectProperty& property : objectProperties())
+        if (property.group == group && property.key == key)
+            return &property;
+    return nullptr;
+}
 
 // "/Root/Child", "Child/Grandchild", ".", "../Sibling".
 GameObject* resolvePath(const std::string& path, GameObject& owner,
@@ -130,44 +148,29 @@ std::unique_ptr<GameObject> ObjectBuilder::build(const Json& node, const std::st
     } else {
         object = std::make_unique<GameObject>(name);
     }
-    object->setName(name);
     apply(*object, node, parentPath + "/" + name, node.contains("template"));
     return object;
 }
 
 void ObjectBuilder::apply(GameObject& object, const Json& node, const std::string& path,
                           bool isOverride) {
+    static const std::vector<std::string_view> objectKeys = [] {
+        std::vector<std::string_view> keys = propertyKeys("");
+        keys.insert(keys.end(), kStructureKeys.begin(), kStructureKeys.end());
+        return keys;
+    }();
     for (const auto& [key, value] : node.items())
-        if (!kObjectKeys.contains(key))
-            fail(path, key,
-                 "unknown key (an object has name, tag, layer, active, transform, "
-                 "components, children or template)");
-    if (node.contains("tag")) {
-        if (!node["tag"].is_string())
-            fail(path, "tag", "expected a string");
-        object.setTag(node["tag"].get<std::string>());
+        if (std::find(objectKeys.begin(), objectKeys.end(), key) == objectKeys.end())
+            fail(path, key, "unknown key (an object has " + listed(objectKeys) + ")");
+    for (const std::string_view key : propertyKeys("")) {
+        const auto found = node.find(key);
+        if (found == node.end())
+            continue;
+        if (const ObjectProperty* property = findProperty("", key))
+            applyProperty(object, *property, *found, path, std::string(key));
+        else
+            applyGroup(object, key, *found, path);
     }
-    if (node.contains("layer")) {
-        const Json& layer = node["layer"];
-        if (layer.is_string()) {
-            auto index = layers_ ? layers_->indexOf(layer.get<std::string>()) : std::nullopt;
-            if (!index)
-                fail(path, "layer", "no layer named " + layer.dump());
-            object.setLayer(*index);
-        } else {
-            if (!layer.is_number_integer() || layer.get<int64_t>() < 0 || layer.get<int64_t>() > 31)
-                fail(path, "layer",
-                     "expected a layer name or a number from 0 to 31, found " + layer.dump());
-            object.setLayer(layer.get<int32_t>());
-        }
-    }
-    if (node.contains("active")) {
-        if (!node["active"].is_boolean())
-            fail(path, "active", "expected true or false");
-        object.setActive(node["active"].get<bool>());
-    }
-    if (node.contains("transform"))
-        applyTransform(object, node["transform"], path);
     if (node.contains("components")) {
         const Json& components = node["components"];
         if (!components.is_array())
@@ -193,32 +196,28 @@ void ObjectBuilder::apply(GameObject& object, const Json& node, const std::strin
     }
 }
 
-void ObjectBuilder::applyTransform(GameObject& object, const Json& node, const std::string& path) {
+void ObjectBuilder::applyGroup(GameObject& object, std::string_view group, const Json& node,
+                               const std::string& path) {
+    const std::vector<std::string_view> keys = propertyKeys(group);
     if (!node.is_object())
-        fail(path, "transform", "expected an object with position, rotation and scale");
-    Transform& transform = object.transform();
-    auto readVec3 = [&](const char* key) {
-        Vec3 v;
-        const Json& j = node[key];
-        if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
-            !j[2].is_number())
-            fail(path, std::string("transform.") + key, "expected [x, y, z], found " + j.dump());
-        try {
-            v = {detail::readFloat(j[0]), detail::readFloat(j[1]), detail::readFloat(j[2])};
-        } catch (const FieldError& e) {
-            fail(path, std::string("transform.") + key, e.what());
-        }
-        return v;
-    };
+        fail(path, std::string(group), "expected an object with " + listed(keys, " and "));
     for (const auto& [key, value] : node.items()) {
-        if (key == "position")
-            transform.setLocalPosition(readVec3("position"));
-        else if (key == "rotation")
-            transform.setLocalRotation(eulerToQuat(readVec3("rotation")));
-        else if (key == "scale")
-            transform.setLocalScale(readVec3("scale"));
-        else
-            fail(path, "transform." + key, "unknown key (position, rotation or scale)");
+        const std::string where = std::string(group) + "." + key;
+        const ObjectProperty* property = findProperty(group, key);
+        if (!property)
+            fail(path, where, "unknown key (" + listed(keys) + ")");
+        applyProperty(object, *property, value, path, where);
+    }
+}
+
+void ObjectBuilder::applyProperty(GameObject& object, const ObjectProperty& property,
+                                  const Json& value, const std::string& path,
+                                  const std::string& where) {
+    Reader reader(*this, object, path, where);
+    try {
+        property.read(object, value, reader);
+    } catch (const FieldError& e) {
+        fail(path, where, e.what());
     }
 }
 

@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tp {
 
 class GameObject;
+struct ObjectProperty;
 
 // Builds detached object trees from the JSON of one content file. References are collected
 // while building and resolved by resolveReferences(), once every object of the file exists.
@@ -49,7 +51,11 @@ private:
 
     void apply(GameObject& object, const Json& node, const std::string& path, bool isOverride);
     void validate(GameObject& object, const std::string& path) const;
-    void applyTransform(GameObject& object, const Json& node, const std::string& path);
+    // A property group's object, {"transform": {"position": ...}}.
+    void applyGroup(GameObject& object, std::string_view group, const Json& node,
+                    const std::string& path);
+    void applyProperty(GameObject& object, const ObjectProperty& property, const Json& value,
+                       const std::string& path, const std::string& where);
     void applyComponent(GameObject& object, const Json& entry, const std::string& path,
                         size_t position, bool isOverride);
     [[noreturn]] void fail(const std::string& path, const std::string& field,

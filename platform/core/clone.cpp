@@ -1,6 +1,7 @@
 // Cloning a subtree: its objects and components copied first, then their references remapped.
 #include <platform/core/clone.h>
 #include <platform/core/game_object.h>
+#include <platform/core/object_properties.h>
 
 #include <map>
 
@@ -24,13 +25,9 @@ public:
 };
 
 std::unique_ptr<GameObject> copyStructure(const GameObject& original, CloneRemap& remap) {
-    auto copy = std::make_unique<GameObject>(original.name());
-    copy->setTag(original.tag());
-    copy->setLayer(original.layer());
-    copy->setActive(original.activeSelf());
-    copy->transform().setLocalPosition(original.transform().localPosition());
-    copy->transform().setLocalRotation(original.transform().localRotation());
-    copy->transform().setLocalScale(original.transform().localScale());
+    auto copy = std::make_unique<GameObject>();
+    for (const ObjectProperty& property : objectProperties())
+        property.copy(*copy, original);
     remap.objects[&original] = copy.get();
     for (const auto& component : original.components()) {
         if (!component->isAlive())

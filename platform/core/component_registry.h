@@ -25,6 +25,7 @@ struct ComponentType {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
+    std::vector<StateInfo> dumpedState;
     std::vector<MethodInfo> methods;
     // Checks a built component against the rest of its object; an empty text means fine.
     std::function<std::string(const Component&)> validate;
@@ -49,6 +50,7 @@ public:
             TypeDecl<T> decl;
             T::describe(decl);
             type.fields = std::move(decl.fields);
+            type.dumpedState = std::move(decl.dumpedState);
             type.methods = std::move(decl.methods);
             if (decl.validator)
                 type.validate = [check = std::move(decl.validator)](const Component& c) {

@@ -1,5 +1,5 @@
-// Declared fields of components and plain records: read from content, written to the tree
-// dump, and copied (with references remapped) when an object is cloned.
+// Declared fields of components and records: read from content, written to the tree dump and
+// copied (references remapped) by a clone; declared run-time state is only written to the dump.
 #pragma once
 
 #include <platform/core/handle.h>
@@ -74,6 +74,13 @@ struct FieldInfo {
     std::function<void(void* owner, const Json& value, FieldReader& reader)> read;
     std::function<Json(const void* owner, FieldWriter& writer)> write;
     std::function<void(void* target, const void* source, Remap& remap)> copy;
+};
+
+// Run-time state (a velocity, whether a sound plays): written to the tree dump, never read
+// from content nor copied by a clone.
+struct StateInfo {
+    std::string name;
+    std::function<Json(const void* owner, FieldWriter& writer)> write;
 };
 
 template <class T>
@@ -370,6 +377,18 @@ FieldInfo makeFieldInfo(std::string name, auto member) {
     info.copy = [member](void* target, const void* source, Remap& m) {
         FieldTraits<Member>::copy(static_cast<T*>(target)->*member,
                                   static_cast<const T*>(source)->*member, m);
+    };
+    return info;
+}
+
+// read: a data member, a const member function taking nothing, or a callable taking const T&.
+template <class T, class Read>
+StateInfo makeStateInfo(std::string name, Read read) {
+    using Value = std::remove_cvref_t<std::invoke_result_t<const Read&, const T&>>;
+    StateInfo info;
+    info.name = std::move(name);
+    info.write = [read](const void* owner, FieldWriter& w) {
+        return FieldTraits<Value>::write(std::invoke(read, *static_cast<const T*>(owner)), w);
     };
     return info;
 }

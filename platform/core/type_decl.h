@@ -1,4 +1,4 @@
-// The declaration a type makes of its fields, methods and content checks in its describe().
+// The declaration a type makes of its fields, run-time state, methods and content checks.
 #pragma once
 
 #include <platform/core/fields.h>
@@ -10,7 +10,9 @@
 namespace tp {
 
 // What a component type or plain record declares about itself, once, in its static describe():
-//   static void describe(TypeDecl<Spinner>& d) { d.field("speed", &Spinner::speed); }
+//   static void describe(TypeDecl<Spinner>& d) {
+//       d.field("speed", &Spinner::speed).state("turns", &Spinner::turns);
+//   }
 // A derived type calls its base's describe first; base members are accepted.
 template <class T>
 class TypeDecl {
@@ -19,6 +21,21 @@ public:
     requires std::is_base_of_v<C, T> TypeDecl& field(std::string name, F C::*member) {
         fields.push_back(makeFieldInfo<T>(std::move(name), member));
         return *this;
+    }
+
+    // Shown in the tree dump beside the fields; content cannot set it and a clone starts afresh.
+    // Takes a data member, a const getter, or a callable on const T& for a value to adapt.
+    template <class Read>
+    requires std::is_invocable_v<const Read&, const T&> TypeDecl& state(std::string name,
+                                                                        Read read) {
+        dumpedState.push_back(makeStateInfo<T>(std::move(name), std::move(read)));
+        return *this;
+    }
+
+    // Process-wide state (a static member) shown on each component of the type.
+    template <class V>
+    TypeDecl& state(std::string name, const V* variable) {
+        return state(std::move(name), [variable](const T&) { return *variable; });
     }
 
     template <class C, class... A>
@@ -34,6 +51,7 @@ public:
     }
 
     std::vector<FieldInfo> fields;
+    std::vector<StateInfo> dumpedState;
     std::vector<MethodInfo> methods;
     std::function<std::string(const T&)> validator;
 };

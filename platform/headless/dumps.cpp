@@ -1,11 +1,11 @@
 // The preference and tree dumps as JSON text, their numbers rounded.
 #include <platform/core/engine.h>
+#include <platform/core/object_properties.h>
 #include <platform/headless/dumps.h>
 #include <platform/headless/object_paths.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/text/number_text.h>
 
-#include <cmath>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -14,21 +14,23 @@ namespace tp {
 
 namespace {
 
-// Four decimals keep dumps readable; the values are deterministic either way.
-Json rounded(const float* values, int count, double scale = 10000.0) {
-    Json a = Json::array();
-    for (int i = 0; i < count; ++i) {
-        double v = std::round(static_cast<double>(values[i]) * scale) / scale;
-        if (v == 0)
-            v = 0; // no "-0"
-        a.push_back(v);
-    }
-    return a;
-}
-
 // A float widened to double shows digits it never had (0.1f as 0.10000000149011612).
 double shortestDouble(float value) {
     return parseDouble(formatFloat(value)).value_or(static_cast<double>(value));
+}
+
+// Declared state, then what the component computes itself; null when it has neither.
+Json runTimeState(const Component& component, FieldWriter& writer) {
+    const auto* inspectable = dynamic_cast<const Inspectable*>(&component);
+    const std::vector<StateInfo>& declared = component.type().dumpedState;
+    if (declared.empty() && !inspectable)
+        return nullptr;
+    Json state = Json::object();
+    for (const StateInfo& entry : declared)
+        state[entry.name] = entry.write(&component, writer);
+    if (inspectable)
+        state.update(inspectable->inspectState());
+    return state;
 }
 
 class PathWriter final : public FieldWriter {
@@ -44,19 +46,13 @@ void dumpObjects(const Engine& engine, const std::vector<const GameObject*>& sib
 
 void dumpObject(const Engine& engine, const GameObject& object, const std::string& path,
                 std::string& out) {
-    const Transform& t = object.transform();
-    const Vec3 position = t.position();
-    const Vec3 rotation = t.eulerAngles();
-    const Vec3 scale = t.lossyScale();
     Json line;
     line["path"] = path;
-    line["active"] = object.activeInHierarchy();
-    line["activeSelf"] = object.activeSelf();
+    for (const ObjectProperty& property : objectProperties())
+        if (property.dump)
+            property.dump(object, line);
     if (const auto screen = engine.screenPointOf(object))
-        line["screen"] = rounded(&screen->x, 2, 100.0); // pixels
-    line["position"] = rounded(&position.x, 3);
-    line["rotation"] = rounded(&rotation.x, 3);
-    line["scale"] = rounded(&scale.x, 3);
+        line["screen"] = roundedForDump(&screen->x, 2, 100.0); // pixels
     PathWriter writer;
     Json components = Json::array();
     for (const auto& component : object.components()) {
@@ -69,15 +65,16 @@ void dumpObject(const Engine& engine, const GameObject& object, const std::strin
             image && !line.contains("image")) {
             const Color c = image->shownColor();
             const float fill = image->shownFill();
-            line["image"] = {{"color", rounded(&c.r, 4)}, {"fill", rounded(&fill, 1)[0]}};
+            line["image"] = {{"color", roundedForDump(&c.r, 4)},
+                             {"fill", roundedForDump(&fill, 1)[0]}};
         }
         Json entry;
         entry["type"] = component->type().name;
         entry["enabled"] = component->enabled();
         for (const auto& field : component->type().fields)
             entry[field.name] = field.write(component.get(), writer);
-        if (auto* inspectable = dynamic_cast<const Inspectable*>(component.get()))
-            entry["state"] = inspectable->inspectState();
+        if (Json state = runTimeState(*component, writer); !state.is_null())
+            entry["state"] = std::move(state);
         components.push_back(std::move(entry));
     }
     line["components"] = std::move(components);

@@ -182,7 +182,7 @@ TEST_F(SoundContentTest, ASceneSourcePlaysItsClipWhenLoaded) {
     ASSERT_TRUE(source->clip);
     EXPECT_NEAR(source->clip->length, 4.0, 1e-3);
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_EQ(source->inspectState()["volume"], 0.5);
+    EXPECT_EQ(source->volume, 0.5f);
 }
 
 TEST_F(SoundContentTest, ABrokenSoundStopsTheLoadNamingItsFile) {
