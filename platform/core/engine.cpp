@@ -387,7 +387,7 @@ void Engine::queueStart(Component& component) {
 
 void Engine::runPendingStarts() {
     // A start may create objects; they start in this same pass, before any fixed step.
-    for (int round = 0; round < 64 && !startQueue_.empty(); ++round) {
+    for (int32_t round = 0; round < kStartRounds && !startQueue_.empty(); ++round) {
         auto batch = std::move(startQueue_);
         startQueue_.clear();
         for (auto& handle : batch) {
@@ -403,6 +403,12 @@ void Engine::runPendingStarts() {
             guarded(*component, "start", [&] { component->start(); });
         }
     }
+    std::erase_if(startQueue_, [](const Handle<Component>& handle) { return !handle.get(); });
+    if (!startQueue_.empty())
+        logError(std::to_string(kStartRounds) + " rounds of starts left " +
+                 std::to_string(startQueue_.size()) + " queued, the first " +
+                 describeOwner(startQueue_.front().get()) +
+                 " (a start that makes a new one each time?); they start next frame");
 }
 
 // By index: a system may add another system while it runs.

@@ -79,6 +79,8 @@ class Engine {
 public:
     static constexpr float kFixedStep = 0.02f;
     static constexpr float kMaxFixedTimePerFrame = 0.333f;
+    // Starts that queue more starts run in rounds within the frame, up to this many.
+    static constexpr int32_t kStartRounds = 64;
 
     Engine(PreferenceStore& prefs, SceneSource* scenes);
     ~Engine();

@@ -1,4 +1,5 @@
 // The store's values in memory, their flush in one transaction, and opening a damaged file.
+#include <platform/log/log.h>
 #include <platform/prefs/corrupt_file_mover.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/prefs/sqlite_prefs_file.h>
@@ -7,8 +8,8 @@
 
 #include <bit>
 #include <chrono>
-#include <iostream>
 #include <set>
+#include <string>
 
 namespace tp {
 namespace {
@@ -33,7 +34,7 @@ bool sameValue(const Value& a, const Value& b) {
     return false;
 }
 
-// SQLite's reports can span lines; each event here is one stderr line.
+// SQLite's reports can span lines; each event here is one log line.
 std::string oneLine(std::string text) {
     for (char& c : text) {
         if (c == '\n' || c == '\r') {
@@ -80,8 +81,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : path_(std::move(p
         throw PrefsInUseError("the preference store " + path_.string() + " is " + opened.problem);
     }
     if (opened.status != OpenStatus::Opened) {
-        std::cerr << "prefs: cannot use " << path_.string() << " (" << oneLine(opened.problem)
-                  << "); keeping preferences in memory and trying again at every save\n";
+        logWarning("prefs: cannot use " + path_.string() + " (" + oneLine(opened.problem) +
+                   "); keeping preferences in memory and trying again at every save");
         failureReported_ = true;
         lastFailure_ = opened.problem;
         return;
@@ -106,33 +107,33 @@ StoreOpening::recoverFromUnreadable(PreferenceStore& store, SqlitePrefsFile::Ope
     const MoveAsideResult moved =
         moveAsideCorruptFile(store.path_, std::chrono::system_clock::now());
     if (!moved.ok) {
-        std::cerr << "prefs: " << store.path_.string() << " is unreadable ("
-                  << oneLine(damaged.problem) << ") and could not be moved aside ("
-                  << oneLine(moved.error) << "); keeping preferences in memory only\n";
+        logError("prefs: " + store.path_.string() + " is unreadable (" + oneLine(damaged.problem) +
+                 ") and could not be moved aside (" + oneLine(moved.error) +
+                 "); keeping preferences in memory only");
         store.dirtyKeys_.clear(); // they are still in the file
         store.failureReported_ = true;
         store.reopenFailed_ = true;
         store.lastFailure_ = "it is unreadable and could not be moved aside";
         return damaged;
     }
-    std::cerr << "prefs: " << store.path_.string() << " was "
-              << (salvage ? "damaged" : "unreadable") << " (" << oneLine(damaged.problem)
-              << "); moved it to " << moved.destination.string() << " and started a fresh store";
+    std::string said = "prefs: " + store.path_.string() + " was " +
+                       (salvage ? "damaged" : "unreadable") + " (" + oneLine(damaged.problem) +
+                       "); moved it to " + moved.destination.string() +
+                       " and started a fresh store";
     if (salvage) {
-        std::cerr << " with the " << salvage->rows.size() << " rows that still read back ("
-                  << salvage->unreadableRows << " lost"
-                  << (salvage->partLost ? ", and an unknown number more in the damaged part" : "")
-                  << ")";
+        said += " with the " + std::to_string(salvage->rows.size()) +
+                " rows that still read back (" + std::to_string(salvage->unreadableRows) + " lost" +
+                (salvage->partLost ? ", and an unknown number more in the damaged part" : "") + ")";
     }
-    std::cerr << "\n";
+    logWarning(said);
     return SqlitePrefsFile::open(store.path_);
 }
 
 void StoreOpening::adopt(PreferenceStore& store, SqlitePrefsFile::OpenResult opened) {
     store.file_ = std::move(opened.file);
     for (const std::string& row : opened.skipped) {
-        std::cerr << "prefs: " << store.path_.string() << ": skipped " << oneLine(row)
-                  << "; it reads as unset until it is written again\n";
+        logWarning("prefs: " + store.path_.string() + ": skipped " + oneLine(row) +
+                   "; it reads as unset until it is written again");
     }
     // A store opened late keeps what this run changed; what it never saw stays as stored.
     if (store.clearPending_) {
@@ -201,26 +202,26 @@ void PreferenceStore::close() {
 
 void PreferenceStore::sayWhatIsLost() const {
     // The last chance to save has gone: name what the player loses.
-    std::cerr << "prefs: could not save to " << path_.string() << " (" << oneLine(lastFailure_)
-              << "); lost ";
+    std::string said =
+        "prefs: could not save to " + path_.string() + " (" + oneLine(lastFailure_) + "); lost ";
     if (clearPending_) {
-        std::cerr << "the clearing of the store" << (dirtyKeys_.empty() ? "" : " and ");
+        said += std::string("the clearing of the store") + (dirtyKeys_.empty() ? "" : " and ");
     }
     if (!dirtyKeys_.empty()) {
         constexpr size_t kNamed = 10;
-        std::cerr << "the changes to " << dirtyKeys_.size()
-                  << (dirtyKeys_.size() == 1 ? " key (" : " keys (");
+        said += "the changes to " + std::to_string(dirtyKeys_.size()) +
+                (dirtyKeys_.size() == 1 ? " key (" : " keys (");
         size_t named = 0;
         for (const std::string& key : dirtyKeys_) {
             if (named == kNamed) {
-                std::cerr << ", and " << dirtyKeys_.size() - kNamed << " more";
+                said += ", and " + std::to_string(dirtyKeys_.size() - kNamed) + " more";
                 break;
             }
-            std::cerr << (named++ ? ", \"" : "\"") << oneLine(key) << '"';
+            said += (named++ ? ", \"" : "\"") + oneLine(key) + '"';
         }
-        std::cerr << ")";
+        said += ")";
     }
-    std::cerr << "\n";
+    logError(said);
 }
 
 const Value* PreferenceStore::find(std::string_view key) const {
@@ -333,8 +334,8 @@ bool PreferenceStore::flush() {
     dirtyKeys_.clear();
     clearPending_ = false;
     if (failureReported_) {
-        std::cerr << "prefs: saved to " << path_.string()
-                  << " again, with every change it had to keep in memory\n";
+        logInfo("prefs: saved to " + path_.string() +
+                " again, with every change it had to keep in memory");
         failureReported_ = false;
     }
     return true;
@@ -357,8 +358,8 @@ bool PreferenceStore::reportFlushFailure(const std::string& why) {
     lastFailure_ = why;
     // Flushes come every frame; one line per run of failures is enough.
     if (!failureReported_) {
-        std::cerr << "prefs: cannot save to " << path_.string() << " (" << oneLine(why)
-                  << "); changes kept in memory and saved as soon as the file takes them\n";
+        logWarning("prefs: cannot save to " + path_.string() + " (" + oneLine(why) +
+                   "); changes kept in memory and saved as soon as the file takes them");
         failureReported_ = true;
     }
     return false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <tests/support/log_watch.h>
 
+#include <utility>
+
 namespace tp::test_support {
 
 namespace {
@@ -43,6 +45,11 @@ CapturedLog::~CapturedLog() {
 
 CapturedLog* CapturedLog::current() {
     return innermost();
+}
+
+std::string CapturedLog::takeText() {
+    errors_.clear();
+    return std::exchange(text_, {});
 }
 
 void CapturedLog::take(LogLevel level, std::string_view message) {

@@ -2,7 +2,7 @@
 // lines a test provokes on purpose.
 #pragma once
 
-#include <platform/core/log.h>
+#include <platform/log/log.h>
 
 #include <string>
 #include <string_view>
@@ -23,6 +23,8 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
     // Every line as stderr would have shown it ("error: ..." and so on), one a line.
     std::string text() const { return text_; }
+    // The text so far; the lines after it start afresh.
+    std::string takeText();
 
     // The innermost one alive, or nullptr.
     static CapturedLog* current();

@@ -16,46 +16,18 @@
 #include <platform/tween/tween_system.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/code_templates.h>
+#include <tests/support/silent_clip.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace framework::test {
 
-// Templates handed to the engine by name; no scenes.
-class CodeTemplates final : public tp::SceneSource {
-public:
-    // A detached template object named objectName, found as templateName.
-    tp::GameObject& add(const std::string& templateName, const std::string& objectName) {
-        auto& slot = templates_[templateName];
-        slot = std::make_unique<tp::GameObject>(objectName);
-        return *slot;
-    }
-    const std::vector<tp::SceneEntry>& buildList() const override { return list_; }
-    std::vector<std::unique_ptr<tp::GameObject>> buildScene(int32_t) override { return {}; }
-    const tp::GameObject* findTemplate(std::string_view name) override {
-        auto it = templates_.find(std::string(name));
-        return it == templates_.end() ? nullptr : it->second.get();
-    }
-
-private:
-    std::vector<tp::SceneEntry> list_;
-    std::map<std::string, std::unique_ptr<tp::GameObject>> templates_;
-};
-
-inline tp::AssetRef<tp::SoundClip> clipOf(const std::string& name, double seconds) {
-    auto clip = std::make_shared<tp::SoundClip>();
-    clip->name = name;
-    clip->sampleRate = 22050;
-    clip->channels = 1;
-    clip->bitsPerSample = 16;
-    clip->frames = std::llround(seconds * 22050);
-    clip->length = seconds;
-    return {name, clip};
-}
+using tp::test_support::CodeTemplates;
+using tp::test_support::silentClip;
 
 class ServicesTest : public ::testing::Test {
 protected:
@@ -85,7 +57,7 @@ protected:
     tp::AudioSource& addSource(tp::GameObject& object, double seconds = 10) {
         auto& source = object.addComponent<tp::AudioSource>();
         source.playOnAwake = false;
-        source.clip = clipOf(object.name() + "-clip", seconds);
+        source.clip = silentClip(object.name() + "-clip", seconds);
         return source;
     }
 

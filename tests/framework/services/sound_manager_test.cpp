@@ -243,7 +243,7 @@ TEST_F(SoundTest, PooledSoundsPlayAndReturnToThePoolWhenSilent) {
     prefab.setActive(false);
     auto& clip = prefab.addComponent<tp::AudioSource>();
     clip.playOnAwake = false;
-    clip.clip = clipOf("pop", 0.25);
+    clip.clip = silentClip("pop", 0.25);
     prefab.addComponent<Sound>().source = &clip;
 
     SoundManager& service = makeService();

@@ -9,6 +9,7 @@
 #include <jumping/round/game_controller.h>
 #include <jumping/round/register_jumping_round.h>
 #include <jumping/round/stack_controller.h>
+#include <platform/audio/audio.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 #include <platform/physics/collider.h>
@@ -16,12 +17,16 @@
 #include <platform/physics/rigidbody.h>
 #include <platform/prefs/preference_store.h>
 #include <platform/tween/tween_system.h>
+#include <platform/ui/graphic.h>
 #include <platform/ui/ui.h>
 
 #include <gtest/gtest.h>
 #include <tests/jumping/round/leaderboard_settings.h>
-#include <tests/support/empty_scenes.h>
+#include <tests/jumping/round/silent_hub_sounds.h>
+#include <tests/support/code_templates.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace jumping::round_tests {
@@ -35,6 +40,7 @@ protected:
         registerJumpingRound();
         tp::registerPhysics();
         tp::registerUi();
+        tp::registerAudio();
         physics = &tp::installPhysics(engine);
         engine.addSystem<tp::TweenSystem>();
         tp::installUi(engine);
@@ -43,12 +49,29 @@ protected:
         hub = &manager.addComponent<gameController>();
         pivot = &engine.createObject("Pivot");
         hub->aroundPoint = pivot;
-        engine.runFrame(kFrame); // the hub starts
-        hub->aroundPoint = pivot;
+        giveTheHubWhatItReads();
+        hub->stackShowBaseInterval = 1000; // no spawns of its own
+        engine.runFrame(kFrame);           // the hub starts
         hub->isFirstTourialFinished = true;
         hub->gameStart = true;
-        hub->stackShowBaseInterval = 1000; // no spawns of its own
         setSpawnIntervalFar();
+    }
+
+    // One theme, the default bear with its face, today's daily reward already shown, a camera to
+    // zoom out after a death, the revive countdown's label and the sounds on a silent source.
+    void giveTheHubWhatItReads() {
+        templates.add("Bear", "Bear")
+            .appendChild(std::make_unique<tp::GameObject>("body"))
+            .appendChild(std::make_unique<tp::GameObject>("Mesh"))
+            .appendChild(std::make_unique<tp::GameObject>("Face01"));
+        hub->defaultBearPrefab = tp::TemplateRef{"Bear"};
+        hub->backGroundTheme.resize(1);
+        prefs.setInt("TumboingFreshDayOpenReward", 1);
+        hub->mainCamera = &engine.createObject("Main Camera");
+        tp::GameObject& canvas = engine.createObject("UICanvas");
+        engine.createObject("count_down_txt", &canvas).addComponent<tp::Text>();
+        hub->UICanvas = &canvas;
+        test::giveSilentSounds(engine, *hub);
     }
 
     // The hub's spawner stays quiet: its interval is far off.
@@ -121,8 +144,8 @@ protected:
 
     test::TestLeaderboardSettings settings;
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
-    tp::test_support::EmptyScenes scenes;
-    tp::Engine engine{prefs, &scenes};
+    tp::test_support::CodeTemplates templates;
+    tp::Engine engine{prefs, &templates};
     tp::PhysicsSystem* physics = nullptr;
     gameController* hub = nullptr;
     tp::GameObject* pivot = nullptr;

@@ -117,19 +117,25 @@ struct StoredSelection {
     int32_t randomTheme;
     int32_t wantBear;
     int32_t wantTheme;
+    // What each error line names, in order.
+    std::vector<std::string> errorsNaming;
 };
+
+MATCHER(Names, "") {
+    return std::get<0>(arg).find(std::get<1>(arg)) != std::string::npos;
+}
 
 // The content has two characters and two themes.
 TEST_F(HubTest, StoredSelectionOutsideTheContentIsClamped) {
     const std::vector<StoredSelection> cases = {
-        {1, 1, 1, 0, 1, 1},       // both valid
-        {1, 2, 2, 0, 8888, 0},    // one past the end
-        {1, -1, -3, 0, 8888, 0},  // negative
-        {1, 9999, 0, 0, 8888, 0}, // the random marker is no character
-        {1, 8888, 0, 0, 8888, 0}, // the default bear stays
-        {0, 1, 0, 0, 8888, 0},    // no unlocked characters: the default bear
-        {1, 0, 6666, 1, 0, 6666}, // the random-theme marker while random themes are on
-        {1, 0, 6666, 0, 0, 0},    // ... and without them
+        {1, 1, 1, 0, 1, 1, {}},                                                // both valid
+        {1, 2, 2, 0, 8888, 0, {"stored character 2 ", "stored theme 2 "}},     // one past the end
+        {1, -1, -3, 0, 8888, 0, {"stored character -1 ", "stored theme -3 "}}, // negative
+        {1, 9999, 0, 0, 8888, 0, {"stored character 9999 "}}, // the random marker is no character
+        {1, 8888, 0, 0, 8888, 0, {}},                         // the default bear stays
+        {0, 1, 0, 0, 8888, 0, {}},    // no unlocked characters: the default bear
+        {1, 0, 6666, 1, 0, 6666, {}}, // the random-theme marker while random themes are on
+        {1, 0, 6666, 0, 0, 0, {"stored theme 6666 "}}, // ... and without them
     };
     load();
     for (const StoredSelection& c : cases) {
@@ -137,9 +143,11 @@ TEST_F(HubTest, StoredSelectionOutsideTheContentIsClamped) {
         prefs.setInt("QlastPlayerBearIndex", c.storedBear);
         prefs.setInt("QlastPlayerSceneIndex", c.storedTheme);
         prefs.setInt("QisRandomTheme", c.randomTheme);
+        tp::test_support::CapturedLog log;
         hub().loadSelection();
         EXPECT_EQ(hub().lastPlayerBearIndex, c.wantBear) << c.storedBear;
         EXPECT_EQ(hub().lastPlayerSceneIndex, c.wantTheme) << c.storedTheme;
+        EXPECT_THAT(log.errors(), testing::Pointwise(Names(), c.errorsNaming));
     }
     EXPECT_EQ(hub().unlockedBears(), (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(hub().unlockedThemes(), (std::vector<int32_t>{0, 1}));
@@ -149,7 +157,11 @@ TEST_F(HubTest, OutOfRangeStoredCharacterStartsWithTheDefaultBear) {
     HubContent content;
     content.storedInts = {
         {"QunlockCharacterNums", 1}, {"QlastPlayerBearIndex", 7}, {"QlastPlayerSceneIndex", 12}};
+    tp::test_support::CapturedLog log;
     load(content);
+    EXPECT_THAT(log.errors(),
+                testing::Pointwise(
+                    Names(), std::vector<std::string>{"stored character 7 ", "stored theme 12 "}));
     EXPECT_EQ(hub().lastPlayerBearIndex, 8888);
     EXPECT_EQ(hub().lastPlayerSceneIndex, 0);
     ASSERT_TRUE(hub().currentBear);
@@ -274,7 +286,9 @@ TEST_F(HubTest, MissingFaceMeshSkipsTheFaceChange) {
     tp::GameObject* face = hub().currentBear->find("body/Mesh/Face01");
     ASSERT_NE(face, nullptr);
     engine().destroy(face);
+    tp::test_support::CapturedLog log;
     hub().changeBearFace(G::BearFace::ANGRY);
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("no face mesh")));
     EXPECT_EQ(hub().currBearfaceType, G::BearFace::CRY);
 }
 

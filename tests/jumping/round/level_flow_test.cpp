@@ -1,6 +1,7 @@
 // The hub in a level mode: the level's table and line, the retry from row 0, and the finish
 // that counts a level once.
 #include <tests/jumping/round/hub_test_fixture.h>
+#include <tests/jumping/round/silent_hub_sounds.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,6 +36,7 @@ protected:
             {"name": "Levels", "components": [{"type": "jumpLevelController"}]},
             {"name": "Line", "active": false})";
         load(content);
+        giveSilentSounds(engine(), hub());
     }
 
     void startLevel(GameMode mode, int32_t level) {

@@ -1,7 +1,9 @@
 // The round's end: the zoom-out, the revive and its countdown, the end offers and their videos.
 #include <jumping/round/landing_rules.h>
 
+#include <gmock/gmock.h>
 #include <tests/jumping/round/round_end_fixture.h>
+#include <tests/support/log_watch.h>
 
 #include <vector>
 
@@ -158,7 +160,9 @@ TEST_F(RoundEndTest, AZeroScoreFallAfterAReviveGoesStraightToTheStatistics) {
 TEST_F(RoundEndTest, TooFewGemsWithNoGemWindowLeaveTheCountdownRunning) {
     hub().currentGemNum = 4;
     hub().showStartAgainUI();
+    tp::test_support::CapturedLog log;
     hub().clickDiamondSaveMeBtn();
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("no gem window")));
     EXPECT_EQ(hub().currentGemNum, 4);
     EXPECT_TRUE(isShown("AgainUI"));
     EXPECT_TRUE(hub().isInvoking("setSavemeTime"));
@@ -223,10 +227,15 @@ TEST_F(RoundEndTest, VideoPathsSetThePurposeBeforeAskingForTheVideo) {
     // Without a service object nothing can show a video: the windows stay up.
     hub().currBonusStatus.type = G::BONUS_TYPE::ALL_STACK_SCORE;
     engine().find("W")->find("Bonus")->setActive(true);
-    hub().clickBonusWatchVideo();
-    EXPECT_TRUE(isShown("Bonus"));
-    hub().clickRewardSaveme();
-    EXPECT_FLOAT_EQ(engine().time().timeScale, 1);
+    {
+        tp::test_support::CapturedLog log;
+        hub().clickBonusWatchVideo();
+        EXPECT_TRUE(isShown("Bonus"));
+        hub().clickRewardSaveme();
+        EXPECT_FLOAT_EQ(engine().time().timeScale, 1);
+        EXPECT_THAT(log.errors(), testing::Each(testing::HasSubstr("no service object to show")));
+        EXPECT_EQ(log.errors().size(), 2u);
+    }
 
     attachServices();
     struct Case {

@@ -1,7 +1,7 @@
 // The stack spawner: speed levels, the start level, spawn timing and the stacks' swing.
 #include <platform/maths/random.h>
 
-#include <tests/jumping/round/hub_test_fixture.h>
+#include <tests/jumping/round/round_end_fixture.h>
 
 #include <cmath>
 #include <set>
@@ -205,7 +205,7 @@ TEST_F(SpawnerTest, PlayStartsTheRoundAndTheTimerSpawnsStacks) {
 }
 
 TEST_F(SpawnerTest, DeathStopsTheSpawnerAndPlayAgainReloadsTheScene) {
-    startRound();
+    startRound(roundEndContent()); // the death opens the play-again window
     hub().clickPlayBtn();
     frames(64 * 2 + 2);
     const size_t before = liveStacks().size();

@@ -9,6 +9,7 @@
 #include <platform/prefs/preference_store.h>
 
 #include <gtest/gtest.h>
+#include <tests/support/silent_clip.h>
 
 #include <cmath>
 #include <memory>
@@ -20,16 +21,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-AssetRef<SoundClip> clipOf(const std::string& name, double seconds) {
-    auto clip = std::make_shared<SoundClip>();
-    clip->name = name;
-    clip->sampleRate = 22050;
-    clip->channels = 1;
-    clip->bitsPerSample = 16;
-    clip->frames = static_cast<int64_t>(std::lround(seconds * 22050));
-    clip->length = seconds;
-    return {name, clip};
-}
+using test_support::silentClip;
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -43,7 +35,7 @@ protected:
     AudioSource& makeSource(double seconds = 2, const std::string& name = "Source") {
         GameObject& object = engine.createObject(name);
         auto& source = object.addComponent<AudioSource>();
-        source.clip = clipOf("music", seconds);
+        source.clip = silentClip("music", seconds);
         return source;
     }
     void run(double seconds) {
@@ -140,7 +132,7 @@ TEST_F(AudioTest, PositionFollowsUnscaledTimeTimesPitchAndWrapsWhenLooping) {
 TEST_F(AudioTest, OneShotsOverlapEachOtherAndTheClip) {
     AudioSource& source = makeSource();
     source.volume = 0.5f;
-    const AssetRef<SoundClip> coin = clipOf("coin", 0.3);
+    const AssetRef<SoundClip> coin = silentClip("coin", 0.3);
     source.playOneShot(coin, 0.5f);
     run(0.1);
     source.playOneShot(coin);
@@ -164,7 +156,7 @@ TEST_F(AudioTest, OneShotsOverlapEachOtherAndTheClip) {
 
 TEST_F(AudioTest, StopEndsOneShotsAndFieldChangesReachTheVoices) {
     AudioSource& source = makeSource();
-    source.playOneShot(clipOf("hit", 1), 0.8f);
+    source.playOneShot(silentClip("hit", 1), 0.8f);
     source.play();
     source.mute = true;
     engine.runFrame(kFrame);
@@ -198,7 +190,7 @@ TEST_F(AudioTest, ListenerVolumeIsClampedAndReachesTheOutput) {
 TEST_F(AudioTest, PauseAllHoldsEverySourceUntilLifted) {
     AudioSource& source = makeSource();
     source.play();
-    source.playOneShot(clipOf("coin", 0.2));
+    source.playOneShot(silentClip("coin", 0.2));
     run(0.1);
     AudioListener::setPaused(true);
     run(1);
@@ -238,7 +230,7 @@ TEST_F(AudioTest, PlayOnAwakeSourcePlaysOnActivationAndStopsOnDeactivation) {
         GameObject& object = engine.createObject("Music");
         object.setActive(false);
         auto& source = object.addComponent<AudioSource>();
-        source.clip = clipOf("music", 4);
+        source.clip = silentClip("music", 4);
         source.playOnAwake = playOnAwake;
         source.loop = true;
         object.setActive(true);
@@ -257,7 +249,7 @@ TEST_F(AudioTest, PlayOnAwakeSourcePlaysOnActivationAndStopsOnDeactivation) {
 TEST_F(AudioTest, DestroyingTheObjectEndsItsVoices) {
     AudioSource& source = makeSource();
     source.play();
-    source.playOneShot(clipOf("coin", 1));
+    source.playOneShot(silentClip("coin", 1));
     ASSERT_EQ(output().voices().size(), 2u);
     engine.destroy(&source.gameObject());
     engine.runFrame(kFrame);
@@ -269,13 +261,13 @@ TEST_F(AudioTest, ChangingTheClipStopsTheOldOne) {
     AudioSource& source = makeSource();
     source.play();
     run(0.5);
-    source.setClip(clipOf("other", 3));
+    source.setClip(silentClip("other", 3));
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.time(), 0);
     source.play();
     EXPECT_EQ(output().voices().begin()->second.clip, "other");
 
-    source.clip = clipOf("third", 3); // a plain field write: noticed on the next frame
+    source.clip = silentClip("third", 3); // a plain field write: noticed on the next frame
     engine.runFrame(kFrame);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_TRUE(output().voices().empty());

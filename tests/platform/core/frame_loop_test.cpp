@@ -2,6 +2,9 @@
 
 #include "core_test_support.h"
 
+#include <gmock/gmock.h>
+#include <tests/support/log_watch.h>
+
 #include <cmath>
 
 namespace tp::core_tests {
@@ -78,6 +81,24 @@ TEST_F(FrameLoopTest, AComponentDisabledBeforeItsStartStartsOnceWhenEnabledAgain
     EXPECT_EQ(withoutFixedSteps(hooksOf("Queued")),
               (Log{"awake", "onEnable", "onDisable", "onEnable", "start", "update", "lateUpdate",
                    "update", "lateUpdate"}));
+}
+
+TEST_F(FrameLoopTest, StartsLeftAfterTheLastRoundAreNamedAndStartNextFrame) {
+    // Each start makes the next object to start, for ever.
+    Recorder::on("Chain.start", [this](Recorder&) { spawn("Chain"); });
+    spawn("Chain");
+    {
+        test_support::CapturedLog log;
+        engine.runFrame(Engine::kFixedStep);
+        EXPECT_EQ(countOf("Chain.start"), Engine::kStartRounds);
+        EXPECT_THAT(log.errors(),
+                    testing::ElementsAre(testing::AllOf(
+                        testing::HasSubstr(std::to_string(Engine::kStartRounds) + " rounds"),
+                        testing::HasSubstr("left 1 queued, the first Recorder on /Chain"))));
+    }
+    Recorder::actions().clear();
+    engine.runFrame(Engine::kFixedStep);
+    EXPECT_EQ(countOf("Chain.start"), Engine::kStartRounds + 1);
 }
 
 } // namespace

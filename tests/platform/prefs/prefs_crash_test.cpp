@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <tests/support/log_watch.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -87,9 +88,9 @@ TEST(PreferenceStoreCrash, KillNineLeavesTheLastFlushWhole) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended by itself, status " << status;
 
-        ::testing::internal::CaptureStderr();
+        test_support::CapturedLog log;
         const PreferenceStore reopened(file);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(log.takeText(), "");
         EXPECT_TRUE(movedAsideNames(dir.path()).empty());
         const int32_t frame = reopened.getInt("frame");
         EXPECT_GT(frame, previousFrame);

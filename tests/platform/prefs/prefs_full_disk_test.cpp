@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <tests/support/log_watch.h>
 
 #include <functional>
 #include <memory>
@@ -52,7 +53,7 @@ protected:
 
 TEST_P(FullDisk, AStoreOpenedOnAFullDiskSavesOnceSpaceReturns) {
     disk_->fill();
-    ::testing::internal::CaptureStderr();
+    test_support::CapturedLog log;
     {
         PreferenceStore store(file_);
         store.setInt("coins", 5);
@@ -62,7 +63,7 @@ TEST_P(FullDisk, AStoreOpenedOnAFullDiskSavesOnceSpaceReturns) {
         EXPECT_TRUE(store.flush());
         EXPECT_FALSE(store.hasPendingChanges());
     }
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string said = log.takeText();
     EXPECT_THAT(said, HasSubstr("the disk is full"));
     EXPECT_THAT(said, HasSubstr("again"));
     EXPECT_THAT(said, Not(HasSubstr("lost")));
@@ -79,13 +80,13 @@ TEST_P(FullDisk, AStoreSavedBeforeIsReadInFullOnAFullDisk) {
         store.setString("name", "bear");
     }
     disk_->fill();
-    ::testing::internal::CaptureStderr();
+    test_support::CapturedLog log;
     {
         const PreferenceStore store(file_);
         EXPECT_EQ(store.getInt("coins"), 5);
         EXPECT_EQ(store.getString("name"), "bear");
     }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(log.takeText(), "");
 }
 
 TEST_P(FullDisk, ADiskThatFillsUnderAnOpenStoreKeepsTheChangesUntilSpaceReturns) {
@@ -97,19 +98,18 @@ TEST_P(FullDisk, ADiskThatFillsUnderAnOpenStoreKeepsTheChangesUntilSpaceReturns)
     store.setInt("a", 2);
     store.deleteAll();
     store.setInt("b", 3);
-    ::testing::internal::CaptureStderr();
+    test_support::CapturedLog log;
     EXPECT_FALSE(store.flush());
     EXPECT_FALSE(store.flush());
-    std::string said = ::testing::internal::GetCapturedStderr();
+    std::string said = log.takeText();
     EXPECT_THAT(said, HasSubstr(file_.string()));
     EXPECT_THAT(said, HasSubstr("the disk is full"));
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line per run of failures";
     EXPECT_TRUE(store.hasPendingChanges());
 
     disk_->free();
-    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(store.flush());
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("saved to"));
+    EXPECT_THAT(log.takeText(), HasSubstr("saved to"));
     store = PreferenceStore::inMemory(); // closes the file
     const PreferenceStore reopened(file_);
     EXPECT_FALSE(reopened.hasKey("a"));
@@ -117,7 +117,7 @@ TEST_P(FullDisk, ADiskThatFillsUnderAnOpenStoreKeepsTheChangesUntilSpaceReturns)
 }
 
 TEST_P(FullDisk, ARunThatEndsOnAFullDiskNamesWhatIsLost) {
-    ::testing::internal::CaptureStderr();
+    test_support::CapturedLog log;
     {
         PreferenceStore store(file_);
         store.setInt("kept", 1);
@@ -126,7 +126,7 @@ TEST_P(FullDisk, ARunThatEndsOnAFullDiskNamesWhatIsLost) {
         store.setInt("coins", 7);
         store.setString("name", "bear");
     }
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string said = log.takeText();
     EXPECT_THAT(said, HasSubstr("the disk is full"));
     EXPECT_THAT(said, HasSubstr("lost the changes to 2 keys (\"coins\", \"name\")"));
     disk_->free();

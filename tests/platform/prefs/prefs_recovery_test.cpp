@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <tests/support/log_watch.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -144,7 +145,7 @@ TEST(CorruptStoreRecovery, IsMovedAsideIntactAndAFreshStoreWorks) {
         ASSERT_EQ(movedAsideNames(dir.path()).size(), 0u);
         const std::string original = readBytes(file);
 
-        ::testing::internal::CaptureStderr();
+        test_support::CapturedLog log;
         size_t salvaged = 0;
         {
             PreferenceStore store(file);
@@ -153,7 +154,7 @@ TEST(CorruptStoreRecovery, IsMovedAsideIntactAndAFreshStoreWorks) {
             store.setInt("fresh", 1);
             EXPECT_TRUE(store.flush());
         }
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::string said = log.takeText();
 
         const std::vector<std::string> moved = movedDatabases(dir.path());
         ASSERT_THAT(moved,
@@ -163,9 +164,8 @@ TEST(CorruptStoreRecovery, IsMovedAsideIntactAndAFreshStoreWorks) {
         EXPECT_THAT(said, HasSubstr(moved[0]));
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
-        ::testing::internal::CaptureStderr();
         const PreferenceStore reopened(file);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(log.takeText(), "");
         EXPECT_EQ(reopened.getInt("fresh"), 1);
         EXPECT_EQ(reopened.entries().size(), salvaged + 1);
         EXPECT_EQ(movedDatabases(dir.path()).size(), 1u);
@@ -187,21 +187,20 @@ TEST(CorruptStoreRecovery, AnUnreadableRowIsSkippedAndNamed) {
         writeRealStore(file, 3);
         writeWithRawSql(file, sql);
 
-        ::testing::internal::CaptureStderr();
+        test_support::CapturedLog log;
         {
             PreferenceStore store(file);
             EXPECT_EQ(store.entries().size(), 3u);
             EXPECT_FALSE(store.hasKey("odd"));
             store.setInt("odd", 5);
         }
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::string said = log.takeText();
         EXPECT_THAT(said, HasSubstr(file.string()));
         EXPECT_THAT(said, HasSubstr("\"odd\""));
         EXPECT_EQ(movedDatabases(dir.path()).size(), 0u);
 
-        ::testing::internal::CaptureStderr();
         const PreferenceStore reopened(file);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(log.takeText(), "");
         EXPECT_EQ(reopened.getInt("odd"), 5);
         EXPECT_EQ(reopened.entries().size(), 4u);
     }
@@ -232,14 +231,14 @@ TEST(CorruptStoreRecovery, RowsThatStillReadBackAreKeptAndTheCountSaid) {
         damage.apply(bytes);
         writeBytes(file, bytes);
 
-        ::testing::internal::CaptureStderr();
+        test_support::CapturedLog log;
         size_t kept = 0;
         {
             const PreferenceStore store(file);
             kept = store.entries().size();
             expectWrittenValues(store);
         }
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::string said = log.takeText();
         // A page holds about 19 rows; no more than the damaged pages' may go.
         EXPECT_GE(kept, static_cast<size_t>(kRows - 40));
         EXPECT_LT(kept, static_cast<size_t>(kRows));
@@ -250,9 +249,8 @@ TEST(CorruptStoreRecovery, RowsThatStillReadBackAreKeptAndTheCountSaid) {
         ASSERT_EQ(moved.size(), 1u);
         EXPECT_TRUE(readBytes(dir.path() / moved[0]) == bytes) << "moved file differs";
 
-        ::testing::internal::CaptureStderr();
         const PreferenceStore reopened(file);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(log.takeText(), "");
         EXPECT_EQ(reopened.entries().size(), kept);
     }
 }
@@ -262,9 +260,8 @@ TEST_F(CorruptStore, CompanionFilesMoveWithIt) {
     writeBytes(dir_.path() / "prefs.sqlite-wal", "old log");
     writeBytes(dir_.path() / "prefs.sqlite-shm", "old index");
 
-    ::testing::internal::CaptureStderr();
+    test_support::CapturedLog log;
     PreferenceStore(file_).setInt("fresh", 1);
-    ::testing::internal::GetCapturedStderr();
 
     std::vector<std::string> moved = movedAsideNames(dir_.path());
     std::sort(moved.begin(), moved.end());
@@ -279,9 +276,9 @@ TEST_F(CorruptStore, AnEmptyFileWithALeftoverLogIsMovedAsideNotCleared) {
     writeBytes(file_, "");
     writeBytes(dir_.path() / "prefs.sqlite-wal", "a log SQLite would delete");
 
-    ::testing::internal::CaptureStderr();
+    test_support::CapturedLog log;
     PreferenceStore(file_).setInt("fresh", 1);
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr(file_.string()));
+    EXPECT_THAT(log.takeText(), HasSubstr(file_.string()));
 
     std::vector<std::string> moved = movedAsideNames(dir_.path());
     std::sort(moved.begin(), moved.end());
@@ -292,13 +289,13 @@ TEST_F(CorruptStore, AnEmptyFileWithALeftoverLogIsMovedAsideNotCleared) {
 
 TEST_F(CorruptStore, AnEmptyFileIsAFreshStore) {
     writeBytes(file_, "");
-    ::testing::internal::CaptureStderr();
+    test_support::CapturedLog log;
     {
         PreferenceStore store(file_);
         EXPECT_TRUE(store.entries().empty());
         store.setString("s", "kept");
     }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(log.takeText(), "");
     EXPECT_TRUE(movedAsideNames(dir_.path()).empty());
     EXPECT_EQ(PreferenceStore(file_).getString("s"), "kept");
 }

@@ -1,10 +1,9 @@
-// The log's sink and the owner text of component messages.
+// The log's sink.
 
-#include <platform/core/component_registry.h>
-#include <platform/core/game_object.h>
-#include <platform/core/log.h>
+#include <platform/log/log.h>
 
 #include <iostream>
+#include <utility>
 
 namespace tp {
 
@@ -45,12 +44,6 @@ void logWarning(std::string_view message) {
 }
 void logInfo(std::string_view message) {
     currentSink()(LogLevel::Info, message);
-}
-
-std::string describeOwner(const Component* component) {
-    if (!component)
-        return "a destroyed component";
-    return component->type().name + " on " + component->gameObject().path();
 }
 
 } // namespace tp
