@@ -77,8 +77,6 @@ GameObject* UiEventSystem::uiElementAt(Vec2 screen) {
 }
 
 bool UiEventSystem::pointerOverUi(int32_t fingerId) {
-    if (pointerOverOverride_)
-        return *pointerOverOverride_;
     const InputState& in = engine_.input();
     std::optional<Vec2> at;
     for (const Touch& t : in.touches())

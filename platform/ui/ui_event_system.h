@@ -38,8 +38,6 @@ public:
     GameObject* elementAtLastLayout(Vec2 screen) const { return hitTest(screen); }
     // For the primary pointer (-1) or a touch by id; false for an unknown touch.
     bool pointerOverUi(int32_t fingerId = -1);
-    // Tests may fix the answer of pointerOverUi; nullopt goes back to hit tests.
-    void overridePointerOverUi(std::optional<bool> answer) { pointerOverOverride_ = answer; }
 
     // The centre of a shown element's screen rect.
     std::optional<Vec2> screenPointOf(const GameObject& object) const override;
@@ -65,7 +63,6 @@ private:
     Engine& engine_;
     UiLayoutSystem& layout_;
     std::vector<Pointer> pointers_;
-    std::optional<bool> pointerOverOverride_;
 };
 
 } // namespace tp

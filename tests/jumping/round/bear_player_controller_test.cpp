@@ -3,7 +3,9 @@
 
 #include <platform/maths/random.h>
 #include <platform/tween/tweens.h>
-#include <platform/ui/ui_event_system.h>
+#include <platform/ui/canvas.h>
+#include <platform/ui/graphic.h>
+#include <platform/ui/rect_transform.h>
 
 #include <tests/jumping/round/fake_hub_services.h>
 
@@ -95,20 +97,27 @@ TEST_F(BearJumps, NoTapIsReadWhileTheRoundDoesNotRunOrOverTheInterface) {
         {"3-2-1", true, false, false, false, 2, false},
         {"on a button", true, false, false, false, 0, true},
     };
-    auto* events = engine.system<tp::UiEventSystem>();
-    ASSERT_NE(events, nullptr);
+    // A panel over the whole screen: a tap there lands on the interface.
+    tp::GameObject& canvas = engine.createObject("Canvas");
+    canvas.addComponent<tp::RectTransform>();
+    canvas.addComponent<tp::Canvas>();
+    tp::GameObject& panel = engine.createObject("Panel", &canvas);
+    auto& rect = panel.addComponent<tp::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    panel.addComponent<tp::Image>();
     for (const Case& c : cases) {
+        panel.setActive(c.overUi);
         hub->gameStart = c.gameStart;
         hub->isGameOver = c.over;
         hub->isGameLevelFinished = c.levelFinished;
         hub->isGamePaused = c.paused;
         hub->saveMeRecoryCount = c.countdown;
-        events->overridePointerOverUi(c.overUi);
         tap();
         EXPECT_EQ(bear->taps(), 0) << c.name;
         EXPECT_NEAR(vy(), 0, 0.05f) << c.name;
     }
-    events->overridePointerOverUi(std::nullopt);
 }
 
 TEST_F(BearJumps, AnAcceptedLandingResetsTheTapsAndCountsTheStack) {
