@@ -1,6 +1,5 @@
-#pragma once
-
 // A scene source with no scenes and object templates made in code, found by name.
+#pragma once
 
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // A sound clip of a given length with no file behind it: a voice plays it without a sound.
+#pragma once
 
 #include <platform/audio/sound_clip.h>
 #include <platform/core/fields.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The hub's sound lists, as long as the game's, on a silent effect source.
+#pragma once
 
 #include <jumping/round/game_controller.h>
 #include <platform/audio/audio_source.h>
