@@ -51,12 +51,14 @@ NotAvailableTexts notAvailableTexts() {
 }
 
 // A metadata flag's text as the network takes it.
-bool flagValue(const std::string& name, const std::string& text, bool& value) {
+bool flagValue(const tp::Component& owner, const std::string& name, const std::string& text,
+               bool& value) {
     if (text == "true" || text == "false") {
         value = text == "true";
         return true;
     }
-    tp::logError("Ads: the ad metadata flag \"" + name + "\" should be \"true\" or \"false\"");
+    tp::logError(tp::describeOwner(&owner) + ": the ad metadata flag \"" + name +
+                 "\" should be \"true\" or \"false\"");
     return false;
 }
 
@@ -184,7 +186,7 @@ void Ads::Initialize() {
         placement = settings.getString(kPlacementSetting);
         for (const auto& [name, text] : settings.getStringTable(kMetadataSetting)) {
             bool value = false;
-            if (flagValue(name, text, value))
+            if (flagValue(*this, name, text, value))
                 metadata[name] = value;
         }
     } catch (const tp::SettingsError& e) {
@@ -261,7 +263,7 @@ void Ads::RewardedVideoOnAdRewardedEvent() {
         try {
             reward();
         } catch (const std::exception& e) {
-            tp::logError(std::string("Ads: the reward action failed: ") + e.what());
+            tp::logError(tp::describeOwner(this) + ": the reward action failed: " + e.what());
         }
     }
     isRewardADCountDown = false;

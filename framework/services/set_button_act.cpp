@@ -7,7 +7,7 @@ namespace framework {
 
 void SetButtonAct::OActive() {
     if (!Object) {
-        tp::logError(gameObject().path() + ": SetButtonAct: no Object");
+        tp::logError(tp::describeOwner(this) + ": no Object");
         return;
     }
     Object->setActive(!shown_);

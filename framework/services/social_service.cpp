@@ -41,7 +41,7 @@ void showAchievements() {
     tp::gamesService().showAchievements();
 }
 
-std::map<int32_t, std::string> achievementTable() {
+std::map<int32_t, std::string> achievementTable(const tp::Component& owner) {
     std::map<int32_t, std::string> table;
     try {
         for (const auto& [score, identifier] :
@@ -49,11 +49,12 @@ std::map<int32_t, std::string> achievementTable() {
             if (const auto value = tp::parseInt32(score))
                 table[*value] = identifier;
             else
-                tp::logError("SocialService: the achievement key \"" + score + "\" of " +
-                             tp::appSettings().source() + " is not a score value; skipped");
+                tp::logError(tp::describeOwner(&owner) + ": the achievement key \"" + score +
+                             "\" of " + tp::appSettings().source() +
+                             " is not a score value; skipped");
         }
     } catch (const tp::SettingsError& e) {
-        tp::logError(std::string("SocialService: no achievements: ") + e.what());
+        tp::logError(tp::describeOwner(&owner) + ": no achievements: " + e.what());
     }
     return table;
 }
@@ -82,7 +83,7 @@ void SocialService::describe(tp::TypeDecl<SocialService>& d) {
 }
 
 void SocialService::awake() {
-    achievements = achievementTable();
+    achievements = achievementTable(*this);
 }
 
 void SocialService::onEnable() {
@@ -220,7 +221,7 @@ void SocialService::OnPermissionDeniedOnce(const std::string& permission) {
         return;
     PopUp* popUp = PopUp::Instance.get();
     if (!popUp) {
-        tp::logError("SocialService: no PopUp to ask for the share permission");
+        tp::logError(tp::describeOwner(this) + ": no PopUp to ask for the share permission");
         return;
     }
     const tp::Handle<SocialService> self = this;

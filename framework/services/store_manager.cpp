@@ -148,7 +148,7 @@ void ItemInfo::SelectInSkinShop(ItemInfo& item, bool preview) {
     if (auto& handler = selectHandler())
         handler(item, preview);
     else
-        tp::logError("ItemInfo.Select: no skin shop has registered");
+        tp::logError(tp::describeOwner(&item) + ": no skin shop has registered to select it");
 }
 
 void ItemInfo::Select() {

@@ -31,25 +31,26 @@ bool isShown(const jumpLevelUiController::ObjectRef& object) {
     return o && o->activeSelf();
 }
 
-tp::GameObject* child(const jumpLevelUiController::ObjectRef& root, const std::string& path) {
+tp::GameObject* child(const tp::Component& owner, const jumpLevelUiController::ObjectRef& root,
+                      const std::string& path) {
     tp::GameObject* r = root.get();
     tp::GameObject* found = r ? r->find(path) : nullptr;
     if (!found)
-        tp::logError("jumpLevelUiController: no object \"" + path + "\" under " +
+        tp::logError(tp::describeOwner(&owner) + ": no object \"" + path + "\" under " +
                      (r ? "\"" + r->name() + "\"" : std::string("a missing object")));
     return found;
 }
 
-void setChildText(const jumpLevelUiController::ObjectRef& root, const std::string& path,
-                  const std::string& text) {
-    tp::GameObject* o = child(root, path);
+void setChildText(const tp::Component& owner, const jumpLevelUiController::ObjectRef& root,
+                  const std::string& path, const std::string& text) {
+    tp::GameObject* o = child(owner, root, path);
     if (auto* label = o ? o->getComponent<tp::Text>() : nullptr)
         label->text = text;
 }
 
-void setChildSprite(const jumpLevelUiController::ObjectRef& root, const std::string& path,
-                    const std::string& sprite) {
-    tp::GameObject* o = child(root, path);
+void setChildSprite(const tp::Component& owner, const jumpLevelUiController::ObjectRef& root,
+                    const std::string& path, const std::string& sprite) {
+    tp::GameObject* o = child(owner, root, path);
     if (auto* image = o ? o->getComponent<tp::Image>() : nullptr)
         image->sprite = sprite;
 }
@@ -217,11 +218,11 @@ void jumpLevelUiController::refreshLevelUI() {
             if (!(*group.finished)[i])
                 continue;
             const std::string level = group.path + std::to_string(i + 1);
-            if (tp::GameObject* o = child(levelUI, level + "/Biscuit (1)"))
+            if (tp::GameObject* o = child(*this, levelUI, level + "/Biscuit (1)"))
                 o->setActive(false);
-            if (tp::GameObject* o = child(levelUI, level + "/PlayButton"))
+            if (tp::GameObject* o = child(*this, levelUI, level + "/PlayButton"))
                 o->setActive(false);
-            setChildSprite(levelUI, level + "/Biscuit", yellowBite);
+            setChildSprite(*this, levelUI, level + "/Biscuit", yellowBite);
         }
     }
 }
@@ -231,10 +232,11 @@ void jumpLevelUiController::refreshLiveIndicator() {
     tp::GameObject* indicator = levelLiveIndicator.get();
     if (!h || !indicator || !indicator->find("Lifes/AmountText"))
         return;
-    setChildText(levelLiveIndicator, "Lifes/AmountText", std::to_string(h->currentHeartNum));
-    setChildText(levelLiveIndicator, "Lifes/LifesTotalText", "/" + std::to_string(h->maxHeartNum));
+    setChildText(*this, levelLiveIndicator, "Lifes/AmountText", std::to_string(h->currentHeartNum));
+    setChildText(*this, levelLiveIndicator, "Lifes/LifesTotalText",
+                 "/" + std::to_string(h->maxHeartNum));
     if (HubServices* s = h->services())
-        setChildText(levelLiveIndicator, "infoText",
+        setChildText(*this, levelLiveIndicator, "infoText",
                      s->convertSecToMMSS(s->currentHeartWaitInterval()));
 }
 
@@ -331,15 +333,16 @@ void jumpLevelUiController::refreshBuyHeartUI() {
     gameController* h = hub.get();
     if (!h || !isShown(buyHeartWindow))
         return;
-    setChildText(buyHeartWindow, "BuyButton/PriceText", std::to_string(h->restoreAllHeartsGemsNum));
+    setChildText(*this, buyHeartWindow, "BuyButton/PriceText",
+                 std::to_string(h->restoreAllHeartsGemsNum));
     if (HubServices* s = h->services())
-        setChildText(buyHeartWindow, "MoreLivesInText/TimeText",
+        setChildText(*this, buyHeartWindow, "MoreLivesInText/TimeText",
                      s->convertSecToMMSS(s->currentHeartWaitInterval()));
     auto heart = [](int32_t i) { return "Hearts/Pink Heart (" + std::to_string(i) + ")/Heart"; };
     for (int32_t i = 0; i < h->maxHeartNum; ++i)
-        setChildSprite(buyHeartWindow, heart(i), redHeartSprite);
+        setChildSprite(*this, buyHeartWindow, heart(i), redHeartSprite);
     for (int32_t i = 0; i < h->maxHeartNum - h->currentHeartNum; ++i)
-        setChildSprite(buyHeartWindow, heart(i), noHeartSprite);
+        setChildSprite(*this, buyHeartWindow, heart(i), noHeartSprite);
 }
 
 void jumpLevelUiController::clickPurchaseRestoreBtn(int32_t kind) {

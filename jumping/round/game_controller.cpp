@@ -75,13 +75,13 @@ const SoundList& gameController::currentFailedSound() const {
 
 void gameController::playEffect(const SoundList& clips, size_t index) const {
     if (index >= clips.size()) {
-        tp::logError("gameController: no sound clip " + std::to_string(index));
+        tp::logError(tp::describeOwner(this) + ": no sound clip " + std::to_string(index));
         return;
     }
     tp::GameObject* source = effectAudioMg.get();
     auto* audio = source ? source->getComponent<tp::AudioSource>() : nullptr;
     if (!audio) {
-        tp::logError("gameController: effectAudioMg has no AudioSource");
+        tp::logError(tp::describeOwner(this) + ": effectAudioMg has no AudioSource");
         return;
     }
     audio->playOneShot(clips[index]);
@@ -109,7 +109,7 @@ tp::GameObject* gameController::childOf(const ObjectRef& root, const std::string
     tp::GameObject* r = root.get();
     tp::GameObject* child = r ? r->find(path) : nullptr;
     if (!child)
-        tp::logError("gameController: no object \"" + path + "\" under " +
+        tp::logError(tp::describeOwner(this) + ": no object \"" + path + "\" under " +
                      (r ? "\"" + r->name() + "\"" : std::string("a missing object")));
     return child;
 }
@@ -218,7 +218,8 @@ void gameController::loadSelection() {
     const int32_t bears = static_cast<int32_t>(bearConstruct.size());
     if (lastPlayerBearIndex != DEFAULT_BEAR_INDEX &&
         (lastPlayerBearIndex < 0 || lastPlayerBearIndex >= bears)) {
-        tp::logError("gameController: stored character " + std::to_string(lastPlayerBearIndex) +
+        tp::logError(tp::describeOwner(this) + ": stored character " +
+                     std::to_string(lastPlayerBearIndex) +
                      " is not in bearConstruct; the default bear plays");
         lastPlayerBearIndex = DEFAULT_BEAR_INDEX;
     }
@@ -227,7 +228,8 @@ void gameController::loadSelection() {
     // The random-theme marker is a valid stored choice while random themes are on.
     const bool randomMarker = lastPlayerSceneIndex == RANDOM_THEME_INDEX && isRandomTheme;
     if (!randomMarker && (lastPlayerSceneIndex < 0 || lastPlayerSceneIndex >= themes)) {
-        tp::logError("gameController: stored theme " + std::to_string(lastPlayerSceneIndex) +
+        tp::logError(tp::describeOwner(this) + ": stored theme " +
+                     std::to_string(lastPlayerSceneIndex) +
                      " is not in backGroundTheme; theme 0 is used");
         lastPlayerSceneIndex = 0;
     }
@@ -260,7 +262,7 @@ void gameController::createBaseEnvironment() {
         lastPlayerSceneIndex = theme;
     }
     if (theme < 0 || theme >= static_cast<int32_t>(backGroundTheme.size())) {
-        tp::logError("gameController: no theme " + std::to_string(theme));
+        tp::logError(tp::describeOwner(this) + ": no theme " + std::to_string(theme));
         return;
     }
     const BackGroundThemes& chosen = backGroundTheme[static_cast<size_t>(theme)];
@@ -327,8 +329,8 @@ void gameController::creatBear() {
         }
         const bearStruct* c = currentCharacter();
         if (!c && !isDefaultBear()) {
-            tp::logError("gameController: no character " + std::to_string(lastPlayerBearIndex) +
-                         "; the default bear plays");
+            tp::logError(tp::describeOwner(this) + ": no character " +
+                         std::to_string(lastPlayerBearIndex) + "; the default bear plays");
             lastPlayerBearIndex = DEFAULT_BEAR_INDEX;
         }
         model = instantiateAtOwnPose(c ? c->characterPrefab : defaultBearPrefab);
@@ -350,7 +352,8 @@ void gameController::changeBearFace(BearFace face) {
     tp::GameObject* bear = currentBear.get();
     tp::GameObject* mesh = bear ? bear->find(kFaceMeshPath) : nullptr;
     if (!mesh) {
-        tp::logError("gameController: the bear has no face mesh at " + std::string(kFaceMeshPath));
+        tp::logError(tp::describeOwner(this) + ": the bear has no face mesh at " +
+                     std::string(kFaceMeshPath));
         return;
     }
     if (auto* renderer = mesh->getComponent<tp::MeshRenderer>()) {
@@ -425,7 +428,7 @@ void gameController::hideAllMainMenuUI() {
     tp::GameObject* canvas = UICanvas.get();
     tp::GameObject* group = canvas ? canvas->find("BonusGrp") : nullptr;
     if (!group) {
-        tp::logError("gameController: UICanvas has no BonusGrp");
+        tp::logError(tp::describeOwner(this) + ": UICanvas has no BonusGrp");
         return;
     }
     group->setActive(true);
@@ -609,7 +612,7 @@ void gameController::stepSpawnTimer(float frameTime) {
         return;
     }
     if (lastUsableSpeedLevel() < 0) {
-        tp::logError("gameController: the speed tables are empty");
+        tp::logError(tp::describeOwner(this) + ": the speed tables are empty");
         return;
     }
     clampSpeedLevel();
@@ -654,7 +657,7 @@ void gameController::creatNextStack() {
     if (mode == GameMode::NORMAL_GAME_MODE && isFirstTourialFinished) {
         const int32_t top = lastUsableSpeedLevel();
         if (top < 0) {
-            tp::logError("gameController: the speed tables are empty");
+            tp::logError(tp::describeOwner(this) + ": the speed tables are empty");
             return;
         }
         int32_t d = std::min(stackSpeedLevel, top);
@@ -680,14 +683,15 @@ void gameController::creatNextStack() {
         speed = direction ? 30.0f : -30.0f;
     } else {
         if (levelRowIndex < 0 || levelRowIndex >= static_cast<int32_t>(currentGameLevel.size())) {
-            tp::logError("gameController: no level row " + std::to_string(levelRowIndex));
+            tp::logError(tp::describeOwner(this) + ": no level row " +
+                         std::to_string(levelRowIndex));
             return;
         }
         const LevelRow& row = currentGameLevel[static_cast<size_t>(levelRowIndex)];
         const int32_t top = static_cast<int32_t>(stackSpeed.size()) - 1;
         const int32_t level = static_cast<int32_t>(row[1]);
         if (level < 0 || level > top) {
-            tp::logError("gameController: no speed level " + std::to_string(level));
+            tp::logError(tp::describeOwner(this) + ": no speed level " + std::to_string(level));
             return;
         }
         const auto setIndex = static_cast<size_t>(mode) - 1;
@@ -701,7 +705,7 @@ void gameController::creatNextStack() {
     }
 
     if (!set || set->foodPrefab.empty()) {
-        tp::logError("gameController: no food set for this stack");
+        tp::logError(tp::describeOwner(this) + ": no food set for this stack");
         return;
     }
     food = std::min(food, set->foodPrefab.size() - 1);
@@ -709,7 +713,7 @@ void gameController::creatNextStack() {
     const tp::GameObject* templ = engine().findTemplate(ref.name);
     tp::GameObject* stack = templ ? instantiateAtOwnPose(ref) : nullptr;
     if (!stack) {
-        tp::logError("gameController: no food template \"" + ref.name + "\"");
+        tp::logError(tp::describeOwner(this) + ": no food template \"" + ref.name + "\"");
         return;
     }
     placeNewStack(*stack, *templ, mirror);
@@ -719,7 +723,8 @@ void gameController::creatNextStack() {
         controller->isStackMoving = true;
         controller->lastCompareStack = lastGameStack;
     } else {
-        tp::logError("gameController: food template \"" + ref.name + "\" has no stackController");
+        tp::logError(tp::describeOwner(this) + ": food template \"" + ref.name +
+                     "\" has no stackController");
     }
     if (inLevel)
         LevelStacks.emplace_back(stack);

@@ -85,7 +85,7 @@ void gameController::showShopBadge() {
 bool gameController::openNoGemsWindow() {
     if (shopHooks().openNoGemsWindow())
         return true;
-    tp::logError("gameController: too few gems, and no gem window to offer more");
+    tp::logError(tp::describeOwner(this) + ": too few gems, and no gem window to offer more");
     return false;
 }
 
@@ -96,7 +96,7 @@ tp::GameObject* gameController::reviveCountdownText() const {
         canvas = UICanvas.get();
     tp::GameObject* text = canvas ? canvas->find("count_down_txt") : nullptr;
     if (!text)
-        tp::logError("gameController: no count_down_txt on the menus' canvas");
+        tp::logError(tp::describeOwner(this) + ": no count_down_txt on the menus' canvas");
     return text;
 }
 

@@ -47,7 +47,8 @@ void gameController::changeToLevelScene() {
         const BackGroundThemes* theme =
             entry < levelBackGroundTheme.size() ? &levelBackGroundTheme[entry] : nullptr;
         if (!theme)
-            tp::logError("gameController: no levelBackGroundTheme entry " + std::to_string(entry));
+            tp::logError(tp::describeOwner(this) + ": no levelBackGroundTheme entry " +
+                         std::to_string(entry));
         if (tp::GameObject* env = currentEnvironment.get())
             engine().destroy(env);
         currentEnvironment = theme ? instantiateAtOwnPose(theme->baseEnviromentPrefab) : nullptr;
@@ -57,8 +58,9 @@ void gameController::changeToLevelScene() {
         const std::vector<LevelRow>* table =
             levels ? levels->table(mode, currGameModeData.currentGameLevel) : nullptr;
         if (!table)
-            tp::logError("gameController: no level table for mode " + std::to_string(mode) +
-                         " level " + std::to_string(currGameModeData.currentGameLevel));
+            tp::logError(tp::describeOwner(this) + ": no level table for mode " +
+                         std::to_string(mode) + " level " +
+                         std::to_string(currGameModeData.currentGameLevel));
         currentGameLevel = table ? *table : std::vector<LevelRow>{};
 
         if (tp::GameObject* bg = currentBackground.get())
@@ -115,7 +117,7 @@ void gameController::creatLevelLine() {
     for (const LevelRow& row : currentGameLevel) {
         const auto food = row[2] > 0 ? static_cast<size_t>(row[2]) : 0;
         if (food >= set.foodPrefab.size()) {
-            tp::logError("gameController: no level food " + std::to_string(food));
+            tp::logError(tp::describeOwner(this) + ": no level food " + std::to_string(food));
             continue;
         }
         const tp::TemplateRef& ref = set.foodPrefab[food];

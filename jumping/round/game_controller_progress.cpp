@@ -174,7 +174,7 @@ void gameController::readLeaderboardIds() {
     if (!settings.has(kLeaderboardsSetting)) {
         for (const auto& [name, field] : boards)
             (this->*field).clear();
-        tp::logError(std::string("gameController: no leaderboard posts: ") +
+        tp::logError(tp::describeOwner(this) + ": no leaderboard posts: " +
                      (settings.loaded() ? settings.source() : std::string("no settings")) +
                      " has no \"" + kLeaderboardsSetting + "\"");
         return;
@@ -184,7 +184,7 @@ void gameController::readLeaderboardIds() {
             this->*field = settings.getString(std::string(kLeaderboardsSetting) + "." + name);
         } catch (const tp::SettingsError& e) {
             (this->*field).clear();
-            tp::logError(std::string("gameController: a leaderboard gets no posts: ") + e.what());
+            tp::logError(tp::describeOwner(this) + ": a leaderboard gets no posts: " + e.what());
         }
     }
 }
@@ -322,8 +322,8 @@ void gameController::loadRandomCharToday(int32_t count) {
             continue;
         const int32_t character = prefs.getInt(indexed("QTryBearStructIndex", n), 0);
         if (character < 0 || character >= static_cast<int32_t>(bearConstruct.size())) {
-            tp::logError("gameController: stored try character " + std::to_string(character) +
-                         " is not in bearConstruct; skipped");
+            tp::logError(tp::describeOwner(this) + ": stored try character " +
+                         std::to_string(character) + " is not in bearConstruct; skipped");
             continue;
         }
         bearTryLists.push_back({character, GetBool(indexed("QTryBearStructIsTried", n))});
@@ -389,7 +389,7 @@ void gameController::clickOpenDailyReward() {
         return;
     }
     if (!dailyRewardUI) {
-        tp::logError("gameController: no dailyRewardUI");
+        tp::logError(tp::describeOwner(this) + ": no dailyRewardUI");
         return;
     }
     setActive(dailyRewardUI, true);

@@ -52,7 +52,7 @@ bool gameController::payGems(int32_t price) {
 bool gameController::requestRewardedVideo(VIDEO_TYPE type) {
     HubServices* s = services();
     if (!s) {
-        tp::logError("gameController: no service object to show a rewarded video");
+        tp::logError(tp::describeOwner(this) + ": no service object to show a rewarded video");
         return false;
     }
     s->setVidioType(type);
@@ -160,7 +160,7 @@ void gameController::moveDeadCamera() {
     };
     if (!cam) {
         // The windows still wait out the zoom's time.
-        tp::logError("gameController: no mainCamera to zoom out");
+        tp::logError(tp::describeOwner(this) + ": no mainCamera to zoom out");
         tp::tween::delayedCall(2, next);
         return;
     }

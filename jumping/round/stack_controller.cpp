@@ -69,7 +69,7 @@ void stackController::swing(float frameTime) {
     if (!hub || hub->isGameOver || hub->isGameLevelFinished || currStatus != StackStaus::Moving)
         return;
     if (!hub->aroundPoint) {
-        tp::logError("stack " + gameObject().path() + ": the hub has no aroundPoint");
+        tp::logError(tp::describeOwner(this) + ": the hub has no aroundPoint");
         return;
     }
     transform().rotateAround(hub->aroundPoint->transform().position(), {0, 1, 0},
@@ -112,7 +112,7 @@ void stackController::judgeContact(bool ownIsMesh, const std::string& otherTag,
     if (otherTag != "bearBottom" && otherTag != "bearBody")
         return;
     if (!bear) {
-        tp::logError("stack " + gameObject().path() + ": touched by a bear without controller");
+        tp::logError(tp::describeOwner(this) + ": touched by a bear without controller");
         return;
     }
     const bool levelMode = hub->currGameModeData.currentGameMode != GameMode::NORMAL_GAME_MODE;

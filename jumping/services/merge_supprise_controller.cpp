@@ -109,12 +109,12 @@ void mergeSuppriseController::initialiseAdNetwork() {
             if (text == "true" || text == "false")
                 metadata[name] = text == "true";
             else
-                tp::logError("mergeSuppriseController: ads.metadata." + name +
+                tp::logError(tp::describeOwner(this) + ": ads.metadata." + name +
                              " is neither true nor false; left out");
         }
     } catch (const tp::SettingsError& e) {
         // The network then fails every show, and each failure resumes play as a closed video.
-        tp::logError(std::string("mergeSuppriseController: no rewarded videos: ") + e.what());
+        tp::logError(tp::describeOwner(this) + ": no rewarded videos: " + e.what());
         return;
     }
     auto& network = tp::adNetwork();
@@ -261,11 +261,12 @@ void mergeSuppriseController::PostScoreOnLeaderBoard(int32_t score,
 }
 
 void mergeSuppriseController::postScore(int32_t score, const std::string& leaderboardId) {
-    tp::gamesService().postScore(leaderboardId, score, [leaderboardId](bool ok) {
-        if (!ok)
-            tp::logInfo("mergeSuppriseController: the score for " + leaderboardId +
-                        " was not taken");
-    });
+    // The answer may come after this component is gone.
+    tp::gamesService().postScore(
+        leaderboardId, score, [leaderboardId, owner = tp::describeOwner(this)](bool ok) {
+            if (!ok)
+                tp::logInfo(owner + ": the score for " + leaderboardId + " was not taken");
+        });
 }
 
 // --- heart countdown

@@ -154,7 +154,7 @@ void jumpAccessoryController::clickItem(AccessoryGroup g, tp::GameObject* button
     const std::optional<int32_t> number = button ? itemNumber(button->name()) : std::nullopt;
     auto& items = group(g);
     if (!h || !number || *number < 0 || *number >= static_cast<int32_t>(items.size())) {
-        tp::logError("jumpAccessoryController: the clicked button names no item of its list");
+        tp::logError(tp::describeOwner(this) + ": the clicked button names no item of its list");
         return;
     }
     const int32_t i = *number;
@@ -212,7 +212,7 @@ void jumpAccessoryController::clickItem(AccessoryGroup g, tp::GameObject* button
                 made->transform().setLocalPosition(it.pos);
                 made->transform().setLocalEulerAngles({0, 0, 0});
             } else {
-                tp::logError("jumpAccessoryController: no accessory model \"" + it.model.name +
+                tp::logError(tp::describeOwner(this) + ": no accessory model \"" + it.model.name +
                              "\"");
             }
         }

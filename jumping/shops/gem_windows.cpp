@@ -19,7 +19,7 @@ bool isShown(const tp::Handle<tp::GameObject>& object) {
 bool jumpAccessoryController::openNoGemsWindow() {
     tp::GameObject* window = noGemInforWindows.get();
     if (!window) {
-        tp::logError("jumpAccessoryController: no noGemInforWindows");
+        tp::logError(tp::describeOwner(this) + ": no noGemInforWindows");
         return false;
     }
     if (!window->activeSelf())
@@ -77,7 +77,7 @@ void jumpAccessoryController::clickFreeGemsBtn() {
     gameController* h = hub();
     HubServices* services = h ? h->services() : nullptr;
     if (!services) {
-        tp::logError("jumpAccessoryController: no service object to show a rewarded video");
+        tp::logError(tp::describeOwner(this) + ": no service object to show a rewarded video");
         return;
     }
     // The purpose is set first: an outcome reported at once must find it.

@@ -59,7 +59,7 @@ void jumpAccessoryController::describe(tp::TypeDecl<jumpAccessoryController>& d)
 gameController* jumpAccessoryController::hub() const {
     gameController* found = gameController::find();
     if (!found)
-        tp::logError("jumpAccessoryController: no gameController on GameManager");
+        tp::logError(tp::describeOwner(this) + ": no gameController on GameManager");
     return found;
 }
 
@@ -170,7 +170,7 @@ void jumpAccessoryController::dressGroup(AccessoryGroup g) {
             }
             tp::GameObject* made = engine().instantiate(it.model, attach);
             if (!made) {
-                tp::logError("jumpAccessoryController: no accessory model \"" + it.model.name +
+                tp::logError(tp::describeOwner(this) + ": no accessory model \"" + it.model.name +
                              "\"");
                 continue;
             }

@@ -136,7 +136,7 @@ gameController* jumpShopController::hub() const {
         return held;
     gameController* found = gameController::find();
     if (!found)
-        tp::logError("jumpShopController: no gameController on GameManager");
+        tp::logError(tp::describeOwner(this) + ": no gameController on GameManager");
     return found;
 }
 
@@ -215,7 +215,7 @@ void jumpShopController::chooseThemesView() {
 
 void jumpShopController::markCharacterChosen(const ObjectRef& button) {
     if (biscateYellow.size() < 2) {
-        tp::logError("jumpShopController: biscateYellow needs two sprites");
+        tp::logError(tp::describeOwner(this) + ": biscateYellow needs two sprites");
         return;
     }
     setChildSprite(selectedCharButton, "Biscuit", biscateYellow[0]);

@@ -54,7 +54,7 @@ void jumpShopController::showUnlockUIinfor() {
     setShown(unlockFX.get(), false);
     tp::GameObject* canvas = gameUICanvasObject.get();
     if (!h || !canvas) {
-        tp::logError("jumpShopController: no gameUICanvas for the unlock cards");
+        tp::logError(tp::describeOwner(this) + ": no gameUICanvas for the unlock cards");
         unlockMenuIndexList.clear();
         return;
     }
@@ -64,7 +64,7 @@ void jumpShopController::showUnlockUIinfor() {
         const gameController::bearStruct& bear = h->bearConstruct[static_cast<size_t>(c)];
         tp::GameObject* card = engine().instantiate(unlockInforUiPrefab, canvas);
         if (!card) {
-            tp::logError("jumpShopController: no unlock card template \"" +
+            tp::logError(tp::describeOwner(this) + ": no unlock card template \"" +
                          unlockInforUiPrefab.name + "\"");
             break;
         }
@@ -91,7 +91,7 @@ void jumpShopController::clickTryBearBtn() {
     gameController* h = hub();
     HubServices* services = h ? h->services() : nullptr;
     if (!services) {
-        tp::logError("jumpShopController: no service object to show a rewarded video");
+        tp::logError(tp::describeOwner(this) + ": no service object to show a rewarded video");
         return;
     }
     services->setBeforeTryPlayBearIndex(h->lastPlayerBearIndex);
@@ -121,7 +121,7 @@ void jumpShopController::tryBear() {
     gameController* h = hub();
     HubServices* services = h ? h->services() : nullptr;
     if (!services) {
-        tp::logError("jumpShopController: no service object to hold the try");
+        tp::logError(tp::describeOwner(this) + ": no service object to hold the try");
         return;
     }
     services->setRandomCharsPlaying(false);

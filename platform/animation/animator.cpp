@@ -71,8 +71,7 @@ void Animator::awake() {
     static bool warned = false;
     if (!warned) {
         warned = true;
-        logError("Animator on " + gameObject().path() +
-                 ": no AnimationSystem installed, animators will not run");
+        logError(describeOwner(this) + ": no AnimationSystem installed, animators will not run");
     }
 }
 

@@ -28,7 +28,8 @@ bool MeshRenderer::setMaterial(const std::string& name) {
     auto asset = e ? e->loadAsset<Material>(name) : nullptr;
     if (!asset) {
         if (!e)
-            logError("MeshRenderer.setMaterial(\"" + name + "\"): the object is not in a world");
+            logError(describeOwner(this) + ": setMaterial(\"" + name +
+                     "\"): the object is not in a world");
         return false;
     }
     material = {name, std::move(asset)};
@@ -44,7 +45,8 @@ bool MeshRenderer::setTexture(const std::string& name) {
     auto asset = e ? e->loadAsset<Texture>(name) : nullptr;
     if (!asset) {
         if (!e)
-            logError("MeshRenderer.setTexture(\"" + name + "\"): the object is not in a world");
+            logError(describeOwner(this) + ": setTexture(\"" + name +
+                     "\"): the object is not in a world");
         return false;
     }
     texture = {name, std::move(asset)};

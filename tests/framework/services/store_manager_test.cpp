@@ -327,8 +327,9 @@ TEST_F(StoreTest, ItemSelectGoesToTheRegisteredShopWithFalse) {
     ItemInfo::setSelectHandler(nullptr);
     tp::test_support::CapturedLog logged;
     info.Select(); // no shop: logged, nothing else
-    EXPECT_EQ(logged.errors(),
-              std::vector<std::string>{"ItemInfo.Select: no skin shop has registered"});
+    EXPECT_EQ(
+        logged.errors(),
+        std::vector<std::string>{"ItemInfo on /stick2: no skin shop has registered to select it"});
     EXPECT_EQ(selected, (std::vector<std::pair<std::string, bool>>{{"stick2", false}}));
 }
 
