@@ -1,3 +1,4 @@
+// The battle board's box in world units, beyond which a unit has left the arena.
 #pragma once
 
 #include <platform/maths/types.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // Reference types shared across the battle folders.
+#pragma once
 
 #include <platform/core/game_object.h>
 #include <platform/core/handle.h>

@@ -1,3 +1,4 @@
+// The registered screen calls with their defaults, the fight's start and the scene's reload.
 #include <battle/play/battle_screens.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_global_data.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // What the flow asks of the battle screens (pages, coin widgets, milestone events, the music).
 // The screens register their own calls when they exist; an empty member keeps the default.
+#pragma once
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Calls from the board into screens that sit above it (the tutorial menu, the generation cards).
 // Empty until the screens fill them in at registration; an empty hook does nothing.
+#pragma once
 
 #include <cstdint>
 #include <functional>

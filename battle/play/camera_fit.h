@@ -1,6 +1,5 @@
-#pragma once
-
 // The battle camera's fit of the arena's width to the screen, on plain numbers.
+#pragma once
 
 #include <platform/maths/types.h>
 

@@ -1,3 +1,4 @@
+// The melee weapons' shared strike, hit particle and drop, and each one's names and extras.
 #include <battle/play/melee_handlers.h>
 #include <battle/play/tavik_attack_handler.h>
 #include <battle/play/tavik_common_view.h>

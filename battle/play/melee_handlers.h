@@ -1,6 +1,5 @@
-#pragma once
-
 // The five melee weapons: each strikes its target a fixed delay into the attack.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <battle/play/tavik_common_view.h>

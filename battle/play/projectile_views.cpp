@@ -1,3 +1,4 @@
+// The projectiles' launch on an arc, their flight, hits on units and the ground, and each kind.
 #include <battle/play/projectile_views.h>
 #include <battle/play/ranged_handlers.h>
 #include <battle/play/tavik_attack_handler.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The missiles of the ranged weapons: a template prepared once per unit, copied for each shot,
 // flown on an arc to where the target's aim point was at launch, and stuck in what it hits.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The ranged weapons' shared wait, launch at the first living enemy and drop, and each kind.
 #include <battle/play/projectile_views.h>
 #include <battle/play/ranged_handlers.h>
 #include <battle/play/tavik_attack_handler.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The five ranged weapons: each launches a projectile at the first living enemy after a wait.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <battle/play/tavik_common_view.h>

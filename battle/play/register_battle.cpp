@@ -1,3 +1,4 @@
+// Every battle component type by its content name, the flags' reset and the back key's hooks.
 #include <battle/play/melee_handlers.h>
 #include <battle/play/projectile_views.h>
 #include <battle/play/ranged_handlers.h>

@@ -1,3 +1,4 @@
+// The registration of the battle game.
 #pragma once
 
 namespace battle {

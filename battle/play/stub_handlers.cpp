@@ -1,3 +1,4 @@
+// The giant's and the magic unit's attacks end in the frame they start.
 #include <battle/play/stub_handlers.h>
 #include <battle/play/tavik_attack_handler.h>
 #include <battle/play/tavik_common_view.h>

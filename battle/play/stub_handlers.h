@@ -1,6 +1,5 @@
-#pragma once
-
 // The giant's and the magic unit's weapons: an attack that ends at once, with no effect.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

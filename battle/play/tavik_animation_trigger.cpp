@@ -1,3 +1,4 @@
+// The model's sword-slash event handed on to the unit's fight loop.
 #include <battle/play/melee_handlers.h>
 #include <battle/play/tavik_animation_trigger.h>
 #include <battle/play/tavik_attack_handler.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // Relays the animation events of a unit's model to the unit.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

@@ -1,3 +1,4 @@
+// The fight loop's steps each fixed frame, the weapon found on the unit, the block and the leap.
 #include <battle/play/melee_handlers.h>
 #include <battle/play/ranged_handlers.h>
 #include <battle/play/stub_handlers.h>

@@ -1,3 +1,4 @@
+// The fight loop of a battle unit.
 #pragma once
 
 // A unit's fight loop: approach the current target, stand for a short random pause, attack

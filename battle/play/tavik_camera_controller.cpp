@@ -1,3 +1,4 @@
+// The camera's fit of the arena to the screen, and its move to the play pose.
 #include <battle/play/camera_fit.h>
 #include <battle/play/tavik_camera_controller.h>
 #include <platform/camera/camera.h>

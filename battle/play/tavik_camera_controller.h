@@ -1,7 +1,6 @@
-#pragma once
-
 // The battle camera: fits the arena's width to the screen at start and moves to the play pose
 // whenever a page is shown.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// A unit's wiring at start, its death, its fall off the board and its animator flags.
 #include <battle/play/arena_bounds.h>
 #include <battle/play/tavik_animation_trigger.h>
 #include <battle/play/tavik_attack_handler.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The hub of one battle unit: its identity, side, health and the wiring of its components.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The hub's declaration, and its registration as the live hub.
 #include <battle/play/tavik_camera_controller.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_game_controller.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The battle hub: every battle class reaches the scene's controllers through `self`.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

@@ -1,3 +1,4 @@
+// The battle's phases: the reset at scene start, play, the delayed game over, replay and revive.
 #include <battle/play/battle_screens.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_game_controller.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The transitions between the battle phases: reset at scene start, play, game over, replay,
 // revive and pause.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

@@ -1,3 +1,4 @@
+// The battle flags cleared, as at process start.
 #include <battle/play/tavik_global_data.h>
 
 namespace battle {

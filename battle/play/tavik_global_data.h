@@ -1,7 +1,6 @@
-#pragma once
-
 // Process-wide battle state shared by many components. The flags live for the process (a scene
 // reload keeps them); the game controller clears them when a battle scene starts.
+#pragma once
 
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// A board cell: its highlight, the merge rule, settling and merging units, its saved keys.
 #include <battle/play/board_hooks.h>
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_controller.h>

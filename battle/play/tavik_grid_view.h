@@ -1,7 +1,6 @@
-#pragma once
-
 // One cell of the player's board: its highlight while a unit is dragged, the unit standing on
 // it, and that unit saved under the cell's "id_"/"gen_" keys.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <platform/core/component.h>

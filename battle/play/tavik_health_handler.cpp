@@ -1,3 +1,4 @@
+// A hit on a unit: the side bonus, the block, the knock-back or launch, and the health taken.
 #include <battle/play/arena_bounds.h>
 #include <battle/play/tavik_attack_handler.h>
 #include <battle/play/tavik_common_view.h>

@@ -1,3 +1,4 @@
+// The health of a battle unit and every hit it takes.
 #pragma once
 
 // Every hit on a unit: the side bonus, the shield block, the bomb knock-back or launch, the

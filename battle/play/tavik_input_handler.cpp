@@ -1,3 +1,4 @@
+// The drag of a unit by a ray to the cell below it, and its release onto a cell or back.
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_grid_view.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Dragging one of the player's units over the board in the preparation phase: the cells under
 // it light up, a release settles it on the last accepted cell or merges it there.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <platform/core/component.h>

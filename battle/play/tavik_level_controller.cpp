@@ -1,3 +1,4 @@
+// The level flow: the first-run wipe and keys, the fight's start, the win or lose check, unlocks.
 #include <battle/play/battle_screens.h>
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_controller.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The level flow: the first-run wipe, the level keys, the fight's start, the win/lose check,
 // the delayed finish, the unlock of the next level; and the level build with its charts.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <platform/core/component.h>

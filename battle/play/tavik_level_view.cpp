@@ -1,3 +1,4 @@
+// A built level's opponent places, its first free cell and its highest generation of a kind.
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_grid_view.h>
 #include <battle/play/tavik_level_view.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // One built level: its arena template's view, the board built into it and its opponents.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <battle/play/tavik_level_controller.h>

@@ -1,3 +1,4 @@
+// The unit catalogue's declaration and its lookups by kind.
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_marge_controller.h>
 #include <platform/core/engine.h>

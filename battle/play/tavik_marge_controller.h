@@ -1,6 +1,5 @@
-#pragma once
-
 // The unit catalogue: one entry per unit kind, one template per generation.
+#pragma once
 
 #include <battle/play/tavik_level_controller.h>
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The declarations of the hit-particle registry and its paired effects.
 #include <battle/play/tavik_particle_controller.h>
 
 namespace battle {

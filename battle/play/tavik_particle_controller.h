@@ -1,6 +1,5 @@
-#pragma once
-
 // The hit-particle registry: per slot, the player and the opponent variant of an effect.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/fields.h>

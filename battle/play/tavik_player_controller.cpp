@@ -1,3 +1,4 @@
+// The armies: the starting army, units spawned on cells, removals and the body colliders.
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_grid_view.h>

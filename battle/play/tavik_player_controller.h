@@ -1,6 +1,5 @@
-#pragma once
-
 // The two armies and the player's units on the board: the starting army, spawning, removal.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The enemy army's living units ordered nearest first, as the unit's targets.
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_player_controller.h>

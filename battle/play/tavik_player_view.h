@@ -1,6 +1,5 @@
-#pragma once
-
 // Target choice: the enemy army's living units, the nearest first.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <platform/core/component.h>

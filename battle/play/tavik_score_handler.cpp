@@ -1,3 +1,4 @@
+// The unit's health bar and its floating coin texts, and the canvas that shows them.
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_level_controller.h>

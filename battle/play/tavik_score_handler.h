@@ -1,6 +1,5 @@
-#pragma once
-
 // A unit's world-space canvas: the health bar and a small pool of floating coin texts.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

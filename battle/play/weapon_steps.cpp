@@ -1,3 +1,4 @@
+// The weapons' shared steps: the owner, the binding, registry particles, the drop and the heading.
 #include <battle/play/tavik_attack_handler.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_particle_controller.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // Small steps the weapons and their projectiles share.
+#pragma once
 
 #include <battle/play/tavik_common_view.h>
 #include <platform/core/handle.h>
