@@ -1,3 +1,4 @@
+// The coin counters: the balance shown at wake, their updaters and the shop counter's shake.
 #include <battle/screens/currency_widgets.h>
 #include <battle/screens/page_navigator.h>
 #include <framework/services/store_manager.h>

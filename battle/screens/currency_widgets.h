@@ -1,7 +1,6 @@
-#pragma once
-
 // The two coin counters, refreshed from anywhere through static updaters that do nothing while
 // no counter is live.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

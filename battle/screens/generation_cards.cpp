@@ -1,3 +1,4 @@
+// The navigator's generation cards: the unlock sequence after a merge and the card collection.
 #include <battle/screens/generation_cards.h>
 #include <battle/screens/page_navigator.h>
 #include <platform/core/engine.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The records behind the generation-card screens of the page navigator.
+#pragma once
 
 #include <platform/core/fields.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// The level label, written once at start as the menu page writes it.
 #include <battle/play/tavik_level_controller.h>
 #include <battle/screens/level_number_label.h>
 #include <battle/screens/tavik_ui_menu.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // A label that shows the level as the menu page does ("LEVEL 7"), written when it starts.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

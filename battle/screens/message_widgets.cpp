@@ -1,3 +1,4 @@
+// The timed message, the self-hiding pop-up and info panel, and the category view.
 #include <battle/screens/message_widgets.h>
 #include <platform/core/engine.h>
 #include <platform/ui/graphic.h>

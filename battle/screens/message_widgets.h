@@ -1,7 +1,6 @@
-#pragma once
-
 // Small widgets of the battle screens: a message shown for about three seconds, a pop-up and
 // an info panel that hide themselves, and a category view.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/game_object.h>

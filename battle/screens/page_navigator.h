@@ -1,3 +1,4 @@
+// The page navigator of the battle game.
 #pragma once
 
 // The battle game's page navigator: one page at a time under the battle canvas, replaced

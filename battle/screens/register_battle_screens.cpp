@@ -1,3 +1,4 @@
+// The screens' component types and statics' reset, and the flow's, board's and framework's hooks.
 #include <battle/play/battle_screens.h>
 #include <battle/play/board_hooks.h>
 #include <battle/play/register_battle.h>

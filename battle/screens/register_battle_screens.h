@@ -1,3 +1,4 @@
+// The registration of the battle screens and the seams they fill.
 #pragma once
 
 namespace battle {

@@ -1,3 +1,4 @@
+// The menu-side screens by their content names, their statics and the tutorial's board hook.
 #include <battle/play/board_hooks.h>
 #include <battle/screens/level_number_label.h>
 #include <battle/screens/register_menu_screens.h>

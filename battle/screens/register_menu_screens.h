@@ -1,3 +1,4 @@
+// The registration of the menu-side screens.
 #pragma once
 
 namespace battle {

@@ -1,3 +1,4 @@
+// The result page, the bonus wheel, its needle and the video offer by their content names.
 #include <battle/screens/register_result_screens.h>
 #include <battle/screens/tavik_ui_game_over.h>
 #include <battle/screens/tavik_ui_spinner.h>

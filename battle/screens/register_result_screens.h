@@ -1,3 +1,4 @@
+// The registration of the result-side screens.
 #pragma once
 
 namespace battle {

@@ -1,3 +1,4 @@
+// The result's coins: the fixed early levels, the ten-times bonus and the wheel's amount, capped.
 #include <battle/screens/result_payout.h>
 
 #include <limits>

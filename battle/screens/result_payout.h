@@ -1,6 +1,5 @@
-#pragma once
-
 // What the result page pays for a finished fight, and what the bonus wheel pays on top.
+#pragma once
 
 #include <cstdint>
 

@@ -1,6 +1,5 @@
-#pragma once
-
 // Components only scenes carry, no code calls them: kept so that those scenes load and behave.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// The score texts of the gameplay and result pages, and the label whose icon keeps its place.
 #include <battle/screens/score_widgets.h>
 #include <platform/text/number_text.h>
 #include <platform/ui/graphic.h>

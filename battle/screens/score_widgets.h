@@ -1,6 +1,5 @@
-#pragma once
-
 // Score texts of the battle screens, and a number label whose icon keeps left of the digits.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/game_object.h>

@@ -1,3 +1,4 @@
+// The free label, the full-board notice and the level prefix in each system language.
 #include <battle/screens/shop_texts.h>
 
 namespace battle {

@@ -1,6 +1,5 @@
-#pragma once
-
 // The words of the shop cards and the menu page in the system language.
+#pragma once
 
 #include <platform/services/system_language.h>
 

@@ -1,3 +1,4 @@
+// The sound icons' registration at wake; their updaters change nothing.
 #include <battle/screens/sound_icon.h>
 #include <platform/ui/graphic.h>
 

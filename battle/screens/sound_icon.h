@@ -1,7 +1,6 @@
-#pragma once
-
 // The sound and music icons of the battle screens. The icons keep the look content gives them:
 // the updaters accept the switch and change nothing.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

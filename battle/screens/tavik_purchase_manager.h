@@ -1,7 +1,6 @@
-#pragma once
-
 // The skin shop's logic: choosing an owned item, buying a locked one with coins, and the
 // remembered choice of each list.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/event.h>

@@ -1,3 +1,4 @@
+// Each button's forward to its controller, service or page, with the click sound.
 #include <battle/play/battle_screens.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_game_controller.h>

@@ -1,3 +1,4 @@
+// The button handlers of the battle screens.
 #pragma once
 
 // Every button handler of the battle screens. No state: each handler is bound to a button in

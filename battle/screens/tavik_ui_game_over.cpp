@@ -1,3 +1,4 @@
+// The result page's delayed payout, its banner, the wheel and the Next button.
 #include <battle/play/battle_screens.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_global_data.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The result page: pays the fight's coins, shows the won or lost banner and the bonus wheel,
 // and after a pause the Next button, which loads the battle scene again.
+#pragma once
 
 #include <battle/screens/result_payout.h>
 #include <platform/core/component.h>

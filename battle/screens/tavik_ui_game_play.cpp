@@ -1,3 +1,4 @@
+// The gameplay page: the fight's start, the score, the skip button and the way to the result.
 #include <battle/play/battle_screens.h>
 #include <battle/screens/tavik_ui_button.h>
 #include <battle/screens/tavik_ui_game_play.h>

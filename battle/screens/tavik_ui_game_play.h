@@ -1,6 +1,5 @@
-#pragma once
-
 // The gameplay page: its start begins the fight phase.
+#pragma once
 
 #include <battle/play/battle_refs.h>
 #include <platform/core/component.h>

@@ -1,3 +1,4 @@
+// The menu page: the level label, arena pictures, level indicator, shop cards and settings panel.
 #include <battle/play/battle_screens.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_global_data.h>

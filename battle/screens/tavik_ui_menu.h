@@ -1,3 +1,4 @@
+// The menu page of the preparation phase and its first-run tutorial.
 #pragma once
 
 // The menu page of the preparation phase: level label, arena pictures, the ten-slot level

@@ -1,7 +1,6 @@
-#pragma once
-
 // The skin shop page: the character and stick lists, opened on their remembered choices, and
 // the coin counter that shakes when the coins do not suffice.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/event.h>

@@ -1,3 +1,4 @@
+// The bonus wheel's amount by its multiplier, and the claim that pays it after a video.
 #include <battle/play/battle_screens.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_level_controller.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The bonus wheel: multiplies the level's coins by the multiplier its animation writes, stops
 // at the claim and pays the product after a rewarded video.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

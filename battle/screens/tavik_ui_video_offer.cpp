@@ -1,3 +1,4 @@
+// The offer's draining fill, the skip button part way, and its close when the time is up.
 #include <battle/screens/tavik_ui_video_offer.h>
 #include <framework/services/sound_manager.h>
 #include <platform/core/engine.h>

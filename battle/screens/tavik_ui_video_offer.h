@@ -1,3 +1,4 @@
+// The countdown panel that offers a video.
 #pragma once
 
 // A countdown panel offering a video: its fill runs down over eight seconds, the skip button

@@ -1,3 +1,4 @@
+// A shop card's price by the charts, its buy or free look, and the unit given for a video.
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_grid_view.h>
 #include <battle/play/tavik_level_controller.h>

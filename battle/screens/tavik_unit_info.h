@@ -1,7 +1,6 @@
-#pragma once
-
 // A shop card on the menu page: the price of one more unit of its kind, the buy look when the
 // coins suffice, and from level 3 on the free look that offers the unit for a rewarded video.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>

@@ -1,3 +1,4 @@
+// Each hint shown exactly while the animator's bool of its name is set.
 #include <battle/screens/tutorial_hint_switch.h>
 #include <platform/animation/animator.h>
 #include <platform/core/game_object.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Shows the tutorial's hint objects by the bools of the animator on the same object: the child
 // named like a bool is shown exactly while it is set.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>

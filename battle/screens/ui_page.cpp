@@ -1,3 +1,4 @@
+// The page's show message at start, and the close request forwarded with its completion.
 #include <battle/screens/ui_page.h>
 
 namespace battle {

@@ -1,6 +1,5 @@
-#pragma once
-
 // The page-message relay the navigator adds to every battle page.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/methods.h>

@@ -1,6 +1,5 @@
-#pragma once
-
 // A shop card's purchase for the player's army.
+#pragma once
 
 namespace battle {
 

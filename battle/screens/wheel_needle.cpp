@@ -1,3 +1,4 @@
+// The needle turned each frame to the angle the wheel's animation wrote.
 #include <battle/screens/wheel_needle.h>
 #include <platform/core/game_object.h>
 #include <platform/core/transform.h>

@@ -1,7 +1,6 @@
-#pragma once
-
 // Turns the wheel's needle to the angle the wheel's animation writes, so that the needle and
 // the multiplier come from one clip.
+#pragma once
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
