@@ -1,3 +1,4 @@
+// The board scene's content, its loads, frames, and the cells, army and screen points it reads.
 #include <battle/play/board_hooks.h>
 #include <battle/play/register_battle.h>
 #include <platform/camera/camera.h>

@@ -1,3 +1,4 @@
+// The fixture of the board tests: a small battle scene whose board is three cells.
 #pragma once
 
 #include <battle/play/tavik_common_view.h>

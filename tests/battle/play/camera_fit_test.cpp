@@ -1,3 +1,4 @@
+// The camera's fit of the arena's width, its two poses, and its move to the play pose.
 #include <battle/play/camera_fit.h>
 #include <battle/play/tavik_camera_controller.h>
 #include <battle/play/tavik_controller.h>

@@ -1,3 +1,4 @@
+// The fight loop's approach, stand and attack, the berserker's leap, and a unit's death.
 #include <battle/play/tavik_global_data.h>
 #include <battle/play/tavik_input_handler.h>
 #include <battle/play/tavik_player_view.h>

@@ -1,3 +1,4 @@
+// The flow scene's content (levels, cells, unit generations), its loads and its reads.
 #include <battle/play/register_battle.h>
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_controller.h>

@@ -1,3 +1,4 @@
+// The fixture of the battle flow tests: the hub, its controllers and level templates.
 #pragma once
 
 #include <battle/play/battle_screens.h>

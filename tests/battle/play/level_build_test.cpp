@@ -1,3 +1,4 @@
+// The level build: board, environment and opponents, the chosen template and the board queries.
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_grid_view.h>

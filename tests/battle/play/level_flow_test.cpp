@@ -1,3 +1,4 @@
+// The level flow: the first-run wipe, the end of a fight, the next level, play and the back key.
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_game_controller.h>

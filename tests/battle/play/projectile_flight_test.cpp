@@ -1,3 +1,4 @@
+// The projectiles' arc, their one hit on the aimed unit, the ground, misses and spins.
 #include <battle/play/tavik_health_handler.h>
 #include <platform/particles/particle_system.h>
 #include <platform/physics/collider.h>

@@ -1,3 +1,4 @@
+// The damage rules, the bomb's push-off, the coins a hit pays and the unit's canvas.
 #include <battle/play/tavik_global_data.h>
 #include <platform/physics/rigidbody.h>
 #include <platform/ui/graphic.h>

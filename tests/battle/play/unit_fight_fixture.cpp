@@ -1,3 +1,4 @@
+// The fight fixture's units, its fight start and frames, and the generator seeded for a draw.
 #include <battle/play/melee_handlers.h>
 #include <battle/play/stub_handlers.h>
 #include <battle/play/tavik_animation_trigger.h>

@@ -1,3 +1,4 @@
+// The fixture of the fight tests: a battle hub and units built in code.
 #pragma once
 
 #include <battle/play/tavik_attack_handler.h>

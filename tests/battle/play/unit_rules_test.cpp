@@ -1,3 +1,4 @@
+// The arena's limits, the coins per hit and their pop-up text, and the choice of targets.
 #include <battle/play/arena_bounds.h>
 #include <battle/play/tavik_health_handler.h>
 #include <battle/play/tavik_player_view.h>

@@ -1,3 +1,4 @@
+// Each weapon's attack: its timing, its particles, the weapon's drop and missing scene data.
 #include <battle/play/stub_handlers.h>
 #include <battle/play/tavik_health_handler.h>
 #include <platform/maths/rotation.h>

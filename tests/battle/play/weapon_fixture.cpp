@@ -1,3 +1,4 @@
+// The armed units of each weapon kind built in code, and the hit-particle templates.
 #include <battle/play/stub_handlers.h>
 #include <battle/play/tavik_health_handler.h>
 #include <battle/play/tavik_particle_controller.h>

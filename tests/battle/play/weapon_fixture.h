@@ -1,3 +1,4 @@
+// The fixture of the weapon tests: a hub with a hit-particle registry, a ground and armed units.
 #pragma once
 
 #include <battle/play/melee_handlers.h>
