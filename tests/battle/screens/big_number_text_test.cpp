@@ -1,3 +1,4 @@
+// The navigator's coin amounts and the suffix list from thousands to letter pairs.
 #include <battle/screens/page_navigator.h>
 
 #include <gtest/gtest.h>

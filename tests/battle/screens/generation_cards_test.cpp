@@ -1,3 +1,4 @@
+// The generation cards: presented at a line's first merge, hidden, collected and tabbed.
 #include <battle/play/board_hooks.h>
 #include <battle/screens/generation_cards.h>
 #include <platform/ui/canvas.h>

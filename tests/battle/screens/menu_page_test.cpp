@@ -1,3 +1,4 @@
+// The menu page: the next arena, the level label, the level indicator and the settings panel.
 #include <battle/play/tavik_global_data.h>
 #include <platform/services/system_language.h>
 #include <platform/ui/graphic.h>

@@ -1,3 +1,4 @@
+// The page navigator: showing pages with and without the panel, waits and its seams.
 #include <battle/play/battle_screens.h>
 #include <battle/play/board_hooks.h>
 #include <battle/play/tavik_global_data.h>

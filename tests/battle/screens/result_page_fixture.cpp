@@ -1,3 +1,4 @@
+// The result page's scene and ad settings, a finished fight shown, and the fixture's reads.
 #include <battle/play/tavik_controller.h>
 #include <battle/screens/register_battle_screens.h>
 #include <framework/services/framework_services.h>

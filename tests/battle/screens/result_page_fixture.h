@@ -1,3 +1,4 @@
+// The fixture of the result page tests: a hub, the ad service, the result page and the wheel.
 #pragma once
 
 #include <battle/play/tavik_level_controller.h>

@@ -1,3 +1,4 @@
+// The result's payout: the fixed early levels, the bonus levels, saturation and the timing.
 #include <battle/play/tavik_global_data.h>
 #include <battle/screens/result_payout.h>
 #include <battle/screens/tavik_ui_game_over.h>

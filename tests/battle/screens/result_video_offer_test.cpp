@@ -1,3 +1,4 @@
+// The video offer's eight-second countdown, its skip button, its events and its restart.
 #include <battle/screens/tavik_ui_video_offer.h>
 #include <platform/content/content_library.h>
 #include <platform/core/component_registry.h>

@@ -1,3 +1,4 @@
+// The screens' canvas, page and card templates, the page probe, and the fixture's load.
 #include <battle/screens/register_battle_screens.h>
 #include <framework/services/framework_services.h>
 #include <platform/camera/camera.h>

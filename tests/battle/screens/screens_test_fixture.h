@@ -1,3 +1,4 @@
+// The fixture of the screens tests: the navigator, its pages and a probe for their messages.
 #pragma once
 
 #include <battle/screens/page_navigator.h>

@@ -1,3 +1,4 @@
+// The shop cards' price and look, purchases onto the board, and a full board's upgrade or notice.
 #include <battle/play/tavik_level_view.h>
 #include <battle/screens/shop_texts.h>
 #include <framework/services/pop_up.h>

@@ -1,3 +1,4 @@
+// The shop scene's board, catalogue, cards and menu page, the stored state and the reads.
 #include <battle/play/battle_screens.h>
 #include <battle/play/board_hooks.h>
 #include <battle/play/tavik_input_handler.h>

@@ -1,3 +1,4 @@
+// The fixture of the shop tests: a menu page over a board of fifteen cells.
 #pragma once
 
 #include <battle/play/tavik_common_view.h>

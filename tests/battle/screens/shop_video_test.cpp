@@ -1,3 +1,4 @@
+// Units paid for by video: a free cell found late, a board filled meanwhile, a full board.
 #include <framework/services/ads.h>
 #include <platform/services/ad_network.h>
 #include <platform/services/app_settings.h>

@@ -1,3 +1,4 @@
+// The first-run tutorial's steps from a fresh install to the merge, and its wipe of the store.
 #include <battle/play/tavik_level_view.h>
 #include <platform/animation/animator.h>
 #include <platform/ui/graphic.h>

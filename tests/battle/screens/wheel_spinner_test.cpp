@@ -1,3 +1,4 @@
+// The bonus wheel: the claim under the needle, the amount, and the video's outcomes.
 #include <battle/screens/tavik_ui_spinner.h>
 #include <battle/screens/wheel_needle.h>
 #include <framework/services/ads.h>

@@ -1,3 +1,4 @@
+// The coin counters, score texts, the score icon and the timed message.
 #include <battle/play/battle_screens.h>
 #include <battle/screens/currency_widgets.h>
 #include <battle/screens/message_widgets.h>

@@ -1,3 +1,4 @@
+// The board unit's template text, and the bare level written into a content folder.
 #include <tests/battle/support/board_content.h>
 
 namespace battle::test {

@@ -1,3 +1,4 @@
+// Board content for battle tests: a unit template and a bare level.
 #pragma once
 
 #include <tests/support/temp_content_folder.h>

@@ -1,3 +1,4 @@
+// The fight run's start and end, the hub and level objects, and every unit's targets.
 #include <battle/play/register_battle.h>
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_global_data.h>

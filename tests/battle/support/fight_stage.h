@@ -1,3 +1,4 @@
+// A fight built in code for battle tests: the fresh run, the hub and the target lists.
 #pragma once
 
 #include <battle/play/tavik_controller.h>

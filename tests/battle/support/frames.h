@@ -1,3 +1,4 @@
+// Runs an engine for a count of frames of one length.
 #pragma once
 
 #include <platform/core/engine.h>

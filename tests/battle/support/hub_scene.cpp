@@ -1,3 +1,4 @@
+// The hub's level and player controllers and a board cell, or a throw when absent.
 #include <battle/play/tavik_controller.h>
 #include <battle/play/tavik_level_view.h>
 

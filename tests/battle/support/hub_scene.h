@@ -1,3 +1,4 @@
+// The battle hub's controllers and board cells in the loaded scene, for tests.
 #pragma once
 
 #include <battle/play/tavik_grid_view.h>

@@ -1,3 +1,4 @@
+// Writes the level keys and the tutorial step into the store.
 #include <battle/play/tavik_level_controller.h>
 
 #include <tests/battle/support/stored_progress.h>

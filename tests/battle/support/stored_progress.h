@@ -1,3 +1,4 @@
+// The stored level and tutorial step a battle test starts from.
 #pragma once
 
 #include <platform/prefs/preference_store.h>

@@ -1,3 +1,4 @@
+// A unit's root, body, model with its animator, and its place in its army, built in code.
 #include <platform/animation/animator.h>
 #include <platform/physics/collider.h>
 #include <platform/physics/rigidbody.h>

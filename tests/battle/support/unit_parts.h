@@ -1,3 +1,4 @@
+// The parts of a battle unit built in code: its root, body, model and place in its army.
 #pragma once
 
 #include <battle/play/tavik_common_view.h>
