@@ -197,6 +197,7 @@ std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
         auto owned = std::move(*it);
         siblings.erase(it);
         object.parent_ = nullptr;
+        object.transform_.markWorldStale();
         return owned;
     }
     return releaseRoot(object);
@@ -206,6 +207,7 @@ void Engine::reparent(GameObject& object, GameObject* newParent) {
     auto owned = detach(object);
     if (newParent) {
         object.parent_ = newParent;
+        object.transform_.markWorldStale();
         newParent->children_.push_back(std::move(owned));
     } else {
         adoptRoot(std::move(owned), roots_.size());
@@ -215,6 +217,7 @@ void Engine::reparent(GameObject& object, GameObject* newParent) {
 void Engine::adoptRoot(std::unique_ptr<GameObject> root, size_t index) {
     GameObject::noteHierarchyChange();
     root->parent_ = nullptr;
+    root->transform_.markWorldStale();
     index = std::min(index, roots_.size());
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(root));
 }

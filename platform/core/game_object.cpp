@@ -115,6 +115,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
 GameObject& GameObject::appendChild(std::unique_ptr<GameObject> child) {
     noteHierarchyChange();
     child->parent_ = this;
+    child->transform_.markWorldStale();
     children_.push_back(std::move(child));
     return *children_.back();
 }

@@ -26,6 +26,48 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::touch() {
+    ++version_;
+    markWorldStale();
+}
+
+void Transform::markWorldStale() {
+    if (matrixStale_ && rotationStale_)
+        return;
+    matrixStale_ = true;
+    rotationStale_ = true;
+    ++worldVersion_;
+    for (const auto& child : owner_.children())
+        child->transform().markWorldStale();
+}
+
+// The same products, in the same order, as working the chain out afresh on every call.
+const Mat4& Transform::worldMatrix() const {
+    if (matrixStale_) {
+        const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) *
+                           glm::mat4_cast(localRotation_) * glm::scale(Mat4(1.0f), localScale_);
+        const Transform* p = parent();
+        worldMatrix_ = p ? p->worldMatrix() * local : local;
+        matrixStale_ = false;
+    }
+    return worldMatrix_;
+}
+
+const Quat& Transform::worldRotation() const {
+    if (rotationStale_) {
+        const Transform* p = parent();
+        worldRotation_ = p ? glm::normalize(p->worldRotation() * localRotation_) : localRotation_;
+        rotationStale_ = false;
+    }
+    return worldRotation_;
+}
+
+uint32_t Transform::worldVersion() const {
+    // Only a placement worked out since the last change is marked stale by the next one.
+    worldRotation();
+    return worldVersion_;
+}
+
 Vec3 Transform::localEulerAngles() const {
     return quatToEuler(localRotation_);
 }
@@ -59,10 +101,7 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
 }
 
 Mat4 Transform::localToWorld() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorld() * local : local;
+    return worldMatrix();
 }
 
 Mat4 Transform::worldToLocal() const {
@@ -75,8 +114,7 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+    return worldRotation();
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -157,7 +195,7 @@ void Transform::rotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    return Vec3(localToWorld() * Vec4(local, 1.0f));
+    return Vec3(worldMatrix() * Vec4(local, 1.0f));
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {

@@ -63,16 +63,31 @@ public:
 
     // Bumped by every change of this transform; a system compares it to see what moved.
     uint32_t version() const { return version_; }
+    // Bumped when the world placement changes: a write to this transform or any parent, or a new
+    // parent. A system keeps the value it saw to learn, without walking the parents, what moved.
+    uint32_t worldVersion() const;
 
 private:
+    friend class Engine;
     friend class GameObject;
-    void touch() { ++version_; }
+    void touch();
+    // The world placement of this transform and everything below it is out of date. A stale
+    // transform has only stale children, so the marking stops at the first one.
+    void markWorldStale();
+    const Mat4& worldMatrix() const;
+    const Quat& worldRotation() const;
 
     GameObject& owner_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     uint32_t version_ = 0;
+    // The world placement, each half worked out when first asked for after a change.
+    mutable Mat4 worldMatrix_{1.0f};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable bool matrixStale_ = true;
+    mutable bool rotationStale_ = true;
+    uint32_t worldVersion_ = 0;
 };
 
 } // namespace tp

@@ -46,7 +46,13 @@ struct ColliderSlot {
     uint64_t serial = 0; // registration order; fixes the order of reports and hits
     BodySlot* body = nullptr;
     bool placed = false; // attached to a body or given an object of its own
-    uint64_t chainStamp = 0;
+    // What its pose was last worked out against: the object's world version, the object the
+    // pose is relative to (its body's, or none for a pose in the world) and, for a part below its
+    // body's object, the versions of the objects in between.
+    uint32_t seenWorld = 0;
+    const GameObject* seenRelativeTo = nullptr;
+    uint64_t seenBelowBody = 0;
+    bool bodyMoved = false; // its body was moved by code: the body's scale reaches its parts
     Vec3 lossyScale{1, 1, 1};
     ShapeDesc built;
     std::unique_ptr<btCollisionShape> shape;
@@ -68,7 +74,7 @@ struct BodySlot {
     std::vector<ColliderSlot*> parts; // solid colliders, in registration order
     bool shapeDirty = true;
     bool inWorld = false;
-    uint64_t chainStamp = 0;
+    uint32_t seenWorld = 0; // the world version of its transform as last synced or written
     // Settings as last applied to Bullet.
     float mass = -1;
     float drag = -1;

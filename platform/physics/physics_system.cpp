@@ -30,7 +30,8 @@ btScalar largerRestitution(const btCollisionObject* a, const btCollisionObject* 
 }
 
 // Changes whenever a transform from `from` up to (not including) `stop` changes or the chain is
-// re-parented: every change bumps the version of the transform it touches.
+// re-parented: every change bumps the version of the transform it touches. Worked out only for a
+// part below its body's object, and only when its world placement changed.
 uint64_t chainStamp(const GameObject* from, const GameObject* stop) {
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](uint64_t v) {
@@ -218,6 +219,10 @@ size_t PhysicsSystem::bodyCount() const {
     return world_->bodies.size();
 }
 
+uint64_t PhysicsSystem::posesTaken() const {
+    return posesTaken_;
+}
+
 void PhysicsSystem::sceneUnloaded() {
     world_->touching.clear();
 }
@@ -267,7 +272,7 @@ void PhysicsSystem::add(Rigidbody& rigidbody) {
     slot->body->setUserIndex(kOwnedByBody);
     slot->body->setUserPointer(slot.get());
     slot->body->setSleepingThresholds(0, 0);
-    slot->chainStamp = chainStamp(&rigidbody.gameObject(), nullptr);
+    slot->seenWorld = rigidbody.transform().worldVersion();
     rigidbody.system_ = this;
     rigidbody.slot_ = slot.get();
     w.bodyByObject.emplace(&rigidbody.gameObject(), slot.get());
@@ -427,10 +432,11 @@ void PhysicsSystem::rebuildBody(BodySlot& slot) {
 void PhysicsSystem::syncBody(BodySlot& slot) {
     applySettings(slot);
     const GameObject& object = slot.rigidbody->gameObject();
-    const uint64_t stamp = chainStamp(&object, nullptr);
-    if (stamp == slot.chainStamp)
+    const uint32_t world = object.transform().worldVersion();
+    if (world == slot.seenWorld)
         return;
-    slot.chainStamp = stamp;
+    slot.seenWorld = world;
+    ++posesTaken_;
     // Moved by code or a tween: teleport. A kinematic body keeps its last pose as the start of
     // the step, so Bullet derives the velocity it pushes with.
     btRigidBody& b = *slot.body;
@@ -442,22 +448,48 @@ void PhysicsSystem::syncBody(BodySlot& slot) {
         world_->world->updateSingleAabb(&b);
     // The body's scale reaches its parts.
     for (ColliderSlot* part : slot.parts)
-        part->chainStamp = 0;
+        part->bodyMoved = true;
 }
 
 // ---------------------------------------------------------------- colliders
+
+bool PhysicsSystem::poseChanged(ColliderSlot& slot, const GameObject* relativeTo) {
+    if (slot.bodyMoved || relativeTo != slot.seenRelativeTo)
+        return true;
+    const GameObject& object = slot.collider->gameObject();
+    if (relativeTo == &object)
+        return false; // a part on its body's own object: nothing in between to move
+    const uint32_t world = object.transform().worldVersion();
+    if (world == slot.seenWorld)
+        return false;
+    if (!relativeTo)
+        return true;
+    // The body or something above it moved; the part moved only if something in between did.
+    if (chainStamp(&object, relativeTo) != slot.seenBelowBody)
+        return true;
+    slot.seenWorld = world;
+    return false;
+}
+
+void PhysicsSystem::notePoseSeen(ColliderSlot& slot, const GameObject* relativeTo) {
+    const GameObject& object = slot.collider->gameObject();
+    slot.bodyMoved = false;
+    slot.seenRelativeTo = relativeTo;
+    slot.seenWorld = object.transform().worldVersion();
+    if (relativeTo && relativeTo != &object)
+        slot.seenBelowBody = chainStamp(&object, relativeTo);
+}
 
 void PhysicsSystem::syncCollider(ColliderSlot& slot) {
     World& w = *world_;
     Collider& collider = *slot.collider;
     GameObject& object = collider.gameObject();
-    auto stampFor = [&](const BodySlot* body) {
-        // A solid part moves with its body; only the chain below the body matters.
-        const bool part = body && !collider.isTrigger;
-        return chainStamp(&object, part ? &body->rigidbody->gameObject() : nullptr);
+    // A solid part moves with its body; only the chain below the body matters.
+    auto relativeTo = [&](const BodySlot* body) -> const GameObject* {
+        return body && !collider.isTrigger ? &body->rigidbody->gameObject() : nullptr;
     };
 
-    bool moved = !slot.placed || w.topologyDirty || stampFor(slot.body) != slot.chainStamp;
+    bool moved = !slot.placed || w.topologyDirty || poseChanged(slot, relativeTo(slot.body));
     if (moved) {
         BodySlot* owner = nullptr;
         for (GameObject* o = &object; o && !owner; o = o->parent())
@@ -466,8 +498,9 @@ void PhysicsSystem::syncCollider(ColliderSlot& slot) {
         if (owner != slot.body)
             detachCollider(slot);
         slot.body = owner;
-        slot.chainStamp = stampFor(owner);
+        notePoseSeen(slot, relativeTo(owner));
         slot.lossyScale = object.transform().lossyScale();
+        ++posesTaken_;
     }
 
     const ShapeDesc desc = collider.shape(slot.lossyScale);
@@ -608,7 +641,7 @@ void PhysicsSystem::writeBack() {
         const btTransform& pose = slot->body->getWorldTransform();
         Transform& t = slot->rigidbody->transform();
         t.setPositionAndRotation(toVec(pose.getOrigin()), toQuat(pose.getRotation()));
-        slot->chainStamp = chainStamp(&slot->rigidbody->gameObject(), nullptr);
+        slot->seenWorld = t.worldVersion();
     }
 }
 

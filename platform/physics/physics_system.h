@@ -59,6 +59,9 @@ public:
 
     size_t colliderCount() const;
     size_t bodyCount() const;
+    // How many times a body or collider took its pose from its transform (moved, re-parented or
+    // new); one that nobody moves costs nothing more.
+    uint64_t posesTaken() const;
     // Bullet's own world, for a benchmark that steps a bare copy beside it; game code goes
     // through the components.
     const btDiscreteDynamicsWorld& bulletWorld() const;
@@ -76,6 +79,8 @@ private:
     void applySettings(physics_detail::BodySlot& slot);
     void syncBody(physics_detail::BodySlot& slot);
     void syncCollider(physics_detail::ColliderSlot& slot);
+    bool poseChanged(physics_detail::ColliderSlot& slot, const GameObject* relativeTo);
+    void notePoseSeen(physics_detail::ColliderSlot& slot, const GameObject* relativeTo);
     void rebuildBody(physics_detail::BodySlot& slot);
     void detachCollider(physics_detail::ColliderSlot& slot);
     void writeBack();
@@ -86,6 +91,7 @@ private:
 
     Engine& engine_;
     std::unique_ptr<physics_detail::World> world_;
+    uint64_t posesTaken_ = 0;
 };
 
 // Queries on the running engine's physics world (Engine::current()); with no physics system

@@ -8,6 +8,9 @@
 #include <tests/support/vector_expectations.h>
 
 #include <cmath>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 namespace tp::core_tests {
 namespace {
@@ -24,6 +27,21 @@ class TransformTest : public EngineTest {
 protected:
     Transform& make(std::string name, GameObject* parent = nullptr) {
         return engine.createObject(std::move(name), parent).transform();
+    }
+    struct Chain {
+        Transform& top;
+        Transform& mid;
+        Transform& leaf;
+    };
+    // Top at (1, 0, 0), Mid one up, Leaf one forward of that.
+    Chain makeChain() {
+        Transform& top = make("Top");
+        top.setPosition({1, 0, 0});
+        Transform& mid = make("Mid", &top.gameObject());
+        mid.setLocalPosition({0, 1, 0});
+        Transform& leaf = make("Leaf", &mid.gameObject());
+        leaf.setLocalPosition({0, 0, 1});
+        return {top, mid, leaf};
     }
 };
 
@@ -242,6 +260,75 @@ TEST_F(TransformTest, RotateAroundMovesAndTurns) {
     t.rotateAround({2, 0, 0}, {0, 1, 0}, 270);
     expectNear({3, 0, 0}, t.position());
     expectNear({0, 0, 1}, t.forward());
+}
+
+// The world matrix worked out link by link from the local placements.
+Mat4 chainWorked(const Transform& t) {
+    const Mat4 local = glm::translate(Mat4(1.0f), t.localPosition()) *
+                       glm::mat4_cast(t.localRotation()) * glm::scale(Mat4(1.0f), t.localScale());
+    return t.parent() ? chainWorked(*t.parent()) * local : local;
+}
+
+// World placements are kept between changes: each change below must reach a child whose
+// placement was read just before, and only a change bumps the child's world version.
+TEST_F(TransformTest, AReadPlacementFollowsEveryChangeAbove) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& top, Transform& mid, Transform& other)> change;
+    };
+    const std::vector<Case> cases = {
+        {"top moved",
+         [](Transform& top, Transform&, Transform&) {
+             top.setPosition({4, 0, 0});
+         }},
+        {"top turned",
+         [](Transform& top, Transform&, Transform&) {
+             top.setEulerAngles({0, 90, 0});
+         }},
+        {"top scaled",
+         [](Transform& top, Transform&, Transform&) {
+             top.setLocalScale({2, 3, 2});
+         }},
+        {"middle moved",
+         [](Transform&, Transform& mid, Transform&) {
+             mid.setLocalPosition({0, 7, 0});
+         }},
+        {"middle re-parented",
+         [](Transform&, Transform& mid, Transform& other) {
+             mid.gameObject().setParent(&other.gameObject(), false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [top, mid, leaf] = makeChain();
+        leaf.setLocalEulerAngles({0, 10, 0});
+        Transform& other = make("Other");
+        other.setPosition({-5, 0, 0});
+        other.setEulerAngles({0, 0, 30});
+
+        const uint32_t seen = leaf.worldVersion();
+        (void)leaf.position();
+        (void)leaf.rotation();
+        EXPECT_EQ(leaf.worldVersion(), seen); // reading changes nothing
+        c.change(top, mid, other);
+        EXPECT_NE(leaf.worldVersion(), seen);
+        const Mat4 expected = chainWorked(leaf);
+        expectNear(Vec3(expected[3]), leaf.position(), 1e-4f);
+        expectNear(glm::normalize(Vec3(expected * Vec4(0, 0, 1, 0))), leaf.forward(), 1e-4f);
+        for (Transform* t : {&top, &other})
+            engine.destroy(&t->gameObject());
+    }
+}
+
+// A destroyed parent lets go of its children at once: they stand where their local placement
+// says, as roots would, for the rest of the frame.
+TEST_F(TransformTest, ADetachedObjectIsPlacedAsARoot) {
+    auto [top, mid, leaf] = makeChain();
+    expectNear({1, 1, 1}, leaf.position());
+    const uint32_t seen = leaf.worldVersion();
+    engine.destroy(&mid.gameObject());
+    EXPECT_NE(leaf.worldVersion(), seen);
+    expectNear({0, 1, 1}, leaf.position());
 }
 
 } // namespace

@@ -176,6 +176,38 @@ TEST_F(MotionTest, SettingTheTransformTeleportsTheBody) {
     EXPECT_NEAR(o.transform().position().x, 100 - 3 + 0.04f - 5, 1e-3f);
 }
 
+// The world learns of a move by a mark the write leaves, not by looking: a body or collider
+// nobody moved takes no pose, one whose parent moved does, and a part follows a move between
+// it and its body.
+TEST_F(MotionTest, OnlyWhatMovedTakesItsPose) {
+    GameObject& wall = object("Wall", {0, 0, 10});
+    box(wall);
+    GameObject& rig = object("Rig", {-5, 0, 0});
+    GameObject& lift = object("Lift", {0, 1, 0}, &rig);
+    body(lift, true);
+    box(lift);
+    GameObject& cart = object("Cart", {5, 0, 0});
+    body(cart).useGravity = false;
+    sphere(cart);
+    GameObject& bumper = object("Bumper", {5, 0, 1}, &cart);
+    box(bumper, {0.5f, 0.5f, 0.5f});
+    step(2);
+
+    const uint64_t still = physics().posesTaken();
+    step(5);
+    EXPECT_EQ(physics().posesTaken(), still);
+
+    rig.transform().setPosition({-5, 3, 0});
+    step();
+    EXPECT_GT(physics().posesTaken(), still);
+    EXPECT_NEAR(lift.getComponent<Rigidbody>()->position().y, 4, 1e-5f);
+
+    bumper.transform().setLocalPosition({0, 0, 3});
+    const auto hit = Physics::raycast({5, 10, 3}, {0, -1, 0}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject().name(), "Bumper");
+}
+
 std::vector<Vec3> runPile() {
     auto prefs = PreferenceStore::inMemory();
     Engine engine(prefs, nullptr);
