@@ -4,7 +4,9 @@
 // Per frame: "CPU" is the whole process (every thread of the GL driver too); main_ms is the
 // game's thread (its logic, its draw submission and the driver's work on that thread);
 // driver_threads_ms is the rest. The headless case is the game's logic and layout alone. The
-// counts are the canvas painter's: draws, texture and vertex uploads and labels rasterised.
+// counts are the canvas painter's: draws, texture and vertex uploads and labels rasterised; and
+// the share of frames drawn whole and drawn only where they changed (the rest were shown again),
+// and the share of the frame's pixels drawn.
 // The resident memory is the program's own, played in the window for a few seconds as a player
 // starts it (its peak); driver_files_mb is what this process holds mapped from the GL driver's
 // libraries (LLVM, Mesa), the same in both.
@@ -23,6 +25,7 @@
 #include <platform/desktop/desktop_front_end.h>
 #include <platform/desktop/desktop_renderer.h>
 #include <platform/prefs/preference_store.h>
+#include <platform/render/scene_renderer.h>
 #include <platform/services/app_settings.h>
 
 #include <benchmark/benchmark.h>
@@ -43,6 +46,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+constexpr int32_t kWidth = 540;
+constexpr int32_t kHeight = 960;
 // The start screens' opening moves are over by then.
 constexpr int32_t kSettleFrames = 240;
 
@@ -158,15 +163,26 @@ void startScreenInWindow(benchmark::State& state, const Game& game) {
     for (int32_t i = 0; i < kSettleFrames; ++i)
         desktop.step(app.engine(), kFrame, tp::EventUse::CloseOnly);
     const tp::CanvasPaintStats before = tp::canvasPaintStats(app.engine());
+    const tp::SceneRenderer& renderer = *app.engine().system<tp::SceneRenderer>();
+    const int64_t wholeBefore = renderer.framesDrawn();
+    const int64_t partBefore = renderer.framesDrawnInPart();
     int64_t frames = 0;
     double mainSeconds = 0;
     double processSeconds = 0;
+    double drawnShare = 0;
+    int64_t drawnSoFar = renderer.framesDrawn() + renderer.framesDrawnInPart();
     for (auto _ : state) {
         const double main0 = threadCpuSeconds();
         const double process0 = processCpuSeconds();
         desktop.step(app.engine(), kFrame, tp::EventUse::CloseOnly);
         mainSeconds += threadCpuSeconds() - main0;
         processSeconds += processCpuSeconds() - process0;
+        const int64_t drawnNow = renderer.framesDrawn() + renderer.framesDrawnInPart();
+        const tp::PixelRect area =
+            drawnNow != drawnSoFar ? renderer.lastFrameStats().area : tp::PixelRect{};
+        drawnSoFar = drawnNow;
+        drawnShare += static_cast<double>(area.width) * static_cast<double>(area.height) /
+                      (static_cast<double>(kWidth) * static_cast<double>(kHeight));
         ++frames;
     }
     const tp::CanvasPaintStats after = tp::canvasPaintStats(app.engine());
@@ -180,6 +196,11 @@ void startScreenInWindow(benchmark::State& state, const Game& game) {
         perFrame(static_cast<double>(after.vertexUploads - before.vertexUploads));
     state.counters["labels_rasterised"] =
         perFrame(static_cast<double>(after.labelsRasterised - before.labelsRasterised));
+    state.counters["drawn_whole"] =
+        perFrame(static_cast<double>(renderer.framesDrawn() - wholeBefore));
+    state.counters["drawn_in_part"] =
+        perFrame(static_cast<double>(renderer.framesDrawnInPart() - partBefore));
+    state.counters["drawn_share"] = perFrame(drawnShare);
     state.counters["driver_files_mb"] = driverFilesKb() / 1024;
     app.quit();
 }
@@ -189,7 +210,7 @@ void startScreenHeadless(benchmark::State& state, const Game& game) {
     tp::Application app(prefs, content(), game.scene,
                         [](tp::Engine& engine) { tp::installPlatformModules(engine, nullptr); });
     app.start();
-    app.engine().input().setScreenSize(540, 960);
+    app.engine().input().setScreenSize(kWidth, kHeight);
     for (int32_t i = 0; i < kSettleFrames; ++i)
         app.engine().runFrame(kFrame);
     for (auto _ : state)
@@ -247,8 +268,8 @@ int main(int argc, char** argv) {
     jumping::registerJumpingShops();
     battle::registerBattleScreens();
     tp::DesktopOptions options;
-    options.width = 540;
-    options.height = 960;
+    options.width = kWidth;
+    options.height = kHeight;
     try {
         window() = std::make_unique<tp::DesktopFrontEnd>(options);
     } catch (const tp::NoDisplayError& e) {

@@ -4,10 +4,18 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <glm/common.hpp>
 
 namespace tp {
 
 GlMesh::GlMesh(const MeshData& data) : indexCount_(static_cast<int32_t>(data.indices.size())) {
+    if (!data.vertices.empty()) {
+        boundsMin_ = boundsMax_ = data.vertices.front().position;
+        for (const MeshVertex& v : data.vertices) {
+            boundsMin_ = glm::min(boundsMin_, v.position);
+            boundsMax_ = glm::max(boundsMax_, v.position);
+        }
+    }
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);

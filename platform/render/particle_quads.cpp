@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <glm/trigonometric.hpp>
 
 namespace tp {
@@ -43,14 +44,26 @@ void ParticleQuads::add(const ParticleView& particle, Vec3 cameraRight, Vec3 cam
         vertices_.push_back({corners[static_cast<size_t>(i)], colour});
 }
 
-void ParticleQuads::draw() {
-    if (vertices_.empty())
+bool ParticleQuads::sameAsUploaded() const {
+    return vertices_.size() == uploaded_.size() &&
+           std::memcmp(vertices_.data(), uploaded_.data(), vertices_.size() * sizeof(Vertex)) == 0;
+}
+
+void ParticleQuads::upload() {
+    if (vertices_.empty() || sameAsUploaded())
         return;
-    glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    uploaded_ = vertices_;
+}
+
+void ParticleQuads::draw(int32_t first, int32_t count) {
+    if (count <= 0)
+        return;
+    glBindVertexArray(vertexArray_);
+    glDrawArrays(GL_TRIANGLES, first * 6, count * 6);
 }
 
 } // namespace tp

@@ -9,8 +9,9 @@
 
 namespace tp {
 
-// Particles as coloured quads facing the camera, built on the CPU each frame and drawn in one
-// call: position at attribute 0, colour at attribute 1. Needs its context current.
+// Particles as coloured quads facing the camera, built on the CPU each frame for every camera
+// and sent to GL in one upload, none when they are what it holds; drawn a camera's run at a
+// time: position at attribute 0, colour at attribute 1. Needs its context current.
 class ParticleQuads {
 public:
     ParticleQuads();
@@ -23,7 +24,11 @@ public:
     // by its rotation (counter-clockwise as seen).
     void add(const ParticleView& particle, Vec3 cameraRight, Vec3 cameraUp);
     int32_t count() const { return static_cast<int32_t>(vertices_.size() / 6); }
-    void draw();
+    // Whether the quads added since clear() are the ones GL holds.
+    bool sameAsUploaded() const;
+    void upload();
+    // Draws quads [first, first + count) of the last upload.
+    void draw(int32_t first, int32_t count);
 
 private:
     struct Vertex {
@@ -32,6 +37,7 @@ private:
     };
 
     std::vector<Vertex> vertices_;
+    std::vector<Vertex> uploaded_;
     uint32_t vertexArray_ = 0;
     uint32_t vertexBuffer_ = 0;
 };

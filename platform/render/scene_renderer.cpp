@@ -15,6 +15,7 @@
 #include <platform/render/particle_quads.h>
 #include <platform/render/primitive_meshes.h>
 #include <platform/render/scene_renderer.h>
+#include <platform/render/screen_bounds.h>
 
 #include <epoxy/gl.h>
 
@@ -22,6 +23,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tp {
@@ -160,14 +163,55 @@ struct SceneRenderer::Scene {
     }
 };
 
-// Drawing through one camera.
+// What a frame sends to GL, worked out before any of it is sent: a frame that would send what
+// the last one sent is not drawn again.
+struct SceneRenderer::Record {
+    struct MeshDraw {
+        const GlMesh* mesh;
+        Mat4 model;
+        Vec4 colour;
+        uint32_t texture; // 0: none
+        int32_t unlit;
+        bool mirrored; // a mirroring scale turns the winding over
+        bool translucent;
+
+        friend bool operator==(const MeshDraw&, const MeshDraw&) = default;
+    };
+    // One camera's: its meshes, opaque first then translucent far to near, then its particles.
+    struct PassDraw {
+        Mat4 viewProjection;
+        Vec3 toLight;
+        Vec3 lightColour;
+        Vec3 ambient;
+        int32_t meshCount;
+        int32_t particleQuads;
+
+        friend bool operator==(const PassDraw&, const PassDraw&) = default;
+    };
+
+    int32_t width = 0;
+    int32_t height = 0;
+    Color clear;
+    std::vector<PassDraw> passes;
+    std::vector<MeshDraw> meshes;
+    std::optional<Mat4> canvasViewProjection; // world canvases' camera; none: not drawn
+
+    void clearAll() {
+        passes.clear();
+        meshes.clear();
+        canvasViewProjection.reset();
+    }
+    friend bool operator==(const Record&, const Record&) = default;
+};
+
+// Works out what is drawn through one camera.
 class SceneRenderer::Pass {
 public:
     Pass(SceneRenderer& renderer, Scene& scene, const Camera& camera, float aspect)
         : r_(renderer), scene_(scene), camera_(camera), view_(cameraViewMatrix(camera)),
           viewProjection_(cameraProjectionMatrix(camera, aspect) * view_) {}
 
-    void draw() {
+    void record(Record& record) {
         std::vector<const MeshRenderer*>& opaque = scene_.opaque;
         std::vector<const MeshRenderer*>& translucent = scene_.translucent;
         opaque.clear();
@@ -183,78 +227,41 @@ public:
         std::stable_sort(translucent.begin(), translucent.end(),
                          [&](auto* a, auto* b) { return depth(a) > depth(b); });
 
-        setPassUniforms(*r_.plainProgram_);
-        setPassUniforms(*r_.texturedProgram_);
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
+        Record::PassDraw pass{viewProjection_, {0, 1, 0}, {0, 0, 0}, {1, 1, 1}, 0, 0};
+        if (scene_.light) {
+            const Light& light = *scene_.light;
+            pass.toLight = -glm::normalize(light.transform().forward());
+            pass.lightColour = rgb(light.color) * light.intensity;
+            pass.ambient = rgb(light.ambientColor);
+        }
+        const size_t before = record.meshes.size();
         for (const MeshRenderer* mesh : opaque)
-            drawMesh(*mesh);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
+            recordMesh(*mesh, false, record);
         for (const MeshRenderer* mesh : translucent)
-            drawMesh(*mesh);
-        drawParticles();
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+            recordMesh(*mesh, true, record);
+        pass.meshCount = static_cast<int32_t>(record.meshes.size() - before);
+        pass.particleQuads = recordParticles();
+        record.passes.push_back(pass);
     }
 
 private:
-    void setPassUniforms(const GlProgram& p) {
-        p.use();
-        p.set("uViewProjection", viewProjection_);
-        if (scene_.light) {
-            const Light& light = *scene_.light;
-            p.set("uToLight", -glm::normalize(light.transform().forward()));
-            p.set("uLightColor", rgb(light.color) * light.intensity);
-            p.set("uAmbient", rgb(light.ambientColor));
-        } else {
-            p.set("uToLight", Vec3(0, 1, 0));
-            p.set("uLightColor", Vec3(0, 0, 0));
-            p.set("uAmbient", Vec3(1, 1, 1));
-        }
-        p.set("uTexture", 0);
-        inUse_ = &p;
-    }
-
-    const GlProgram& useProgramFor(uint32_t texture) {
-        const GlProgram& p = texture != 0 ? *r_.texturedProgram_ : *r_.plainProgram_;
-        if (inUse_ != &p) {
-            p.use();
-            inUse_ = &p;
-        }
-        return p;
-    }
-
-    void drawMesh(const MeshRenderer& renderer) {
+    void recordMesh(const MeshRenderer& renderer, bool translucent, Record& record) {
         const auto found = r_.meshes_.find(renderer.mesh);
         if (found == r_.meshes_.end())
             return;
         const Mat4 model = drawnModel(renderer.gameObject());
-        const float determinant = glm::determinant(Mat3(model));
+        const float determinant = glm::determinant(glm::mat3(model));
         if (std::abs(determinant) < 1e-12f)
             return; // flattened to nothing
-        const uint32_t texture = r_.glTextureOf(renderer.shownTexture());
-        const GlProgram& p = useProgramFor(texture);
-        p.set("uModel", model);
-        p.set("uNormalMatrix", Mat4(glm::transpose(glm::inverse(Mat3(model)))));
         const Color c = renderer.shownColor();
-        p.set("uColor", Vec4(c.r, c.g, c.b, c.a));
-        p.set("uUnlit", static_cast<int32_t>(renderer.unlit() ? 1 : 0));
-        if (texture != 0) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, texture);
-        }
-        // A mirroring scale turns the winding over.
-        glFrontFace(determinant < 0 ? GL_CCW : GL_CW);
-        found->second->draw();
-        glFrontFace(GL_CW);
-        ++r_.stats_.meshes;
+        record.meshes.push_back({found->second.get(), model, Vec4(c.r, c.g, c.b, c.a),
+                                 r_.glTextureOf(renderer.shownTexture()), renderer.unlit() ? 1 : 0,
+                                 determinant < 0, translucent});
     }
 
-    void drawParticles() {
+    int32_t recordParticles() {
         ParticleQuads& quads = *r_.particleQuads_;
-        quads.clear();
+        const int32_t before = quads.count();
         const Vec3 right = camera_.transform().right();
         const Vec3 up = camera_.transform().up();
         for (const ParticleSystem* system : scene_.particleSystems) {
@@ -264,24 +271,111 @@ private:
             for (const ParticleView& particle : scene_.particleViews)
                 quads.add(particle, right, up);
         }
-        if (quads.count() == 0)
-            return;
-        r_.particleProgram_->use();
-        inUse_ = r_.particleProgram_.get();
-        r_.particleProgram_->set("uViewProjection", viewProjection_);
-        glDisable(GL_CULL_FACE);
-        quads.draw();
-        glEnable(GL_CULL_FACE);
-        r_.stats_.particles += quads.count();
+        return quads.count() - before;
     }
-
-    using Mat3 = glm::mat3;
 
     SceneRenderer& r_;
     Scene& scene_;
     const Camera& camera_;
     Mat4 view_;
     Mat4 viewProjection_;
+};
+
+// Sends a record to GL, for the whole frame or one part of it.
+class SceneRenderer::Drawing {
+public:
+    Drawing(SceneRenderer& renderer, const Record& record, const std::optional<PixelRect>& part)
+        : r_(renderer), width_(record.width), height_(record.height), part_(part) {}
+
+    void draw(const Record& record) {
+        int32_t mesh = 0;
+        int32_t quad = 0;
+        for (size_t i = 0; i < record.passes.size(); ++i) {
+            if (i > 0)
+                glClear(GL_DEPTH_BUFFER_BIT);
+            const Record::PassDraw& pass = record.passes[i];
+            setPassUniforms(*r_.plainProgram_, pass);
+            setPassUniforms(*r_.texturedProgram_, pass);
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            bool blending = false;
+            for (int32_t end = mesh + pass.meshCount; mesh < end; ++mesh) {
+                const Record::MeshDraw& draw = record.meshes[static_cast<size_t>(mesh)];
+                if (draw.translucent && !blending) {
+                    glEnable(GL_BLEND);
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                    glDepthMask(GL_FALSE);
+                    blending = true;
+                }
+                if (shows(pass, draw))
+                    drawMesh(draw);
+            }
+            if (!blending) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+            }
+            drawParticles(pass, quad);
+            quad += pass.particleQuads;
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+    }
+
+private:
+    // A mesh wholly outside the part drawn would leave nothing there; the driver need not shade
+    // its vertices to find that out.
+    bool shows(const Record::PassDraw& pass, const Record::MeshDraw& draw) const {
+        return !part_ ||
+               !isEmpty(overlap(*part_, screenBounds(pass.viewProjection * draw.model,
+                                                     draw.mesh->boundsMin(), draw.mesh->boundsMax(),
+                                                     width_, height_)));
+    }
+
+    void setPassUniforms(const GlProgram& p, const Record::PassDraw& pass) {
+        p.use();
+        p.set("uViewProjection", pass.viewProjection);
+        p.set("uToLight", pass.toLight);
+        p.set("uLightColor", pass.lightColour);
+        p.set("uAmbient", pass.ambient);
+        p.set("uTexture", 0);
+        inUse_ = &p;
+    }
+
+    void drawMesh(const Record::MeshDraw& draw) {
+        const GlProgram& p = draw.texture != 0 ? *r_.texturedProgram_ : *r_.plainProgram_;
+        if (inUse_ != &p) {
+            p.use();
+            inUse_ = &p;
+        }
+        p.set("uModel", draw.model);
+        p.set("uNormalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(draw.model)))));
+        p.set("uColor", draw.colour);
+        p.set("uUnlit", draw.unlit);
+        if (draw.texture != 0) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, draw.texture);
+        }
+        glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+        draw.mesh->draw();
+        glFrontFace(GL_CW);
+    }
+
+    void drawParticles(const Record::PassDraw& pass, int32_t firstQuad) {
+        if (pass.particleQuads == 0)
+            return;
+        r_.particleProgram_->use();
+        inUse_ = r_.particleProgram_.get();
+        r_.particleProgram_->set("uViewProjection", pass.viewProjection);
+        glDisable(GL_CULL_FACE);
+        r_.particleQuads_->draw(firstQuad, pass.particleQuads);
+        glEnable(GL_CULL_FACE);
+    }
+
+    SceneRenderer& r_;
+    int32_t width_;
+    int32_t height_;
+    std::optional<PixelRect> part_;
     const GlProgram* inUse_ = nullptr;
 };
 
@@ -298,6 +392,8 @@ SceneRenderer::SceneRenderer(Engine& engine, GlContext& gl) : engine_(engine), g
     particleQuads_ = std::make_unique<ParticleQuads>();
     frame_ = std::make_unique<FrameTarget>();
     scene_ = std::make_unique<Scene>();
+    record_ = std::make_unique<Record>();
+    drawn_ = std::make_unique<Record>();
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -354,9 +450,10 @@ void SceneRenderer::presentLastFrame() {
 }
 
 void SceneRenderer::drawFrame(int32_t width, int32_t height) {
-    stats_ = {};
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0) {
+        stats_ = {};
         return;
+    }
     Scene& scene = *scene_;
     scene.clear();
     for (const GameObject* root : engine_.roots())
@@ -364,9 +461,88 @@ void SceneRenderer::drawFrame(int32_t width, int32_t height) {
     std::stable_sort(scene.cameras.begin(), scene.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-    frame_->bind(width, height);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
+    Record& record = *record_;
+    record.clearAll();
+    record.width = width;
+    record.height = height;
+    record.clear =
+        scene.cameras.empty() ? Color{0, 0, 0, 1} : scene.cameras.front()->backgroundColor;
+    particleQuads_->clear();
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    for (Camera* camera : scene.cameras)
+        Pass(*this, scene, *camera, aspect).record(record);
+    if (painter_) {
+        const Camera* main = Camera::main();
+        const bool mainDrawn =
+            std::find(scene.cameras.begin(), scene.cameras.end(), main) != scene.cameras.end();
+        const Camera* canvasCamera =
+            mainDrawn ? main : (scene.cameras.empty() ? nullptr : scene.cameras.front());
+        if (canvasCamera)
+            record.canvasViewProjection =
+                cameraProjectionMatrix(*canvasCamera, aspect) * cameraViewMatrix(*canvasCamera);
+    }
+
+    const PixelRect changed = changedArea(record);
+    if (isEmpty(changed)) {
+        ++framesShownAgain_; // the kept frame already shows it
+    } else {
+        drawRecord(record, changed);
+        std::swap(record_, drawn_);
+    }
+    if (!gameArea_)
+        frame_->presentToWindow();
+}
+
+PixelRect SceneRenderer::changedArea(const Record& now) {
+    const Record& before = *drawn_;
+    const PixelRect whole{0, 0, now.width, now.height};
+    // Asked every frame: the painter gathers its canvases for the paints that follow.
+    const bool canvasesSame =
+        !painter_ ||
+        painter_->unchanged(now.canvasViewProjection ? &*now.canvasViewProjection : nullptr,
+                            now.width, now.height);
+    const bool sameFrame = frame_->width() == now.width && frame_->height() == now.height &&
+                           now.clear == before.clear && now.passes == before.passes &&
+                           now.canvasViewProjection == before.canvasViewProjection &&
+                           particleQuads_->sameAsUploaded();
+    if (!sameFrame || !canvasesSame)
+        return whole;
+    // The same draws in the same order but for some meshes' places and looks: the frame only
+    // changes where those were or are.
+    PixelRect changed;
+    size_t at = 0;
+    for (const Record::PassDraw& pass : now.passes)
+        for (int32_t i = 0; i < pass.meshCount; ++i, ++at) {
+            const Record::MeshDraw& was = before.meshes[at];
+            const Record::MeshDraw& is = now.meshes[at];
+            if (was == is)
+                continue;
+            for (const Record::MeshDraw* draw : {&was, &is})
+                changed =
+                    unite(changed,
+                          screenBounds(pass.viewProjection * draw->model, draw->mesh->boundsMin(),
+                                       draw->mesh->boundsMax(), now.width, now.height));
+        }
+    return changed;
+}
+
+void SceneRenderer::drawRecord(const Record& record, const PixelRect& area) {
+    stats_ = {};
+    stats_.cameras = static_cast<int32_t>(record.passes.size());
+    stats_.meshes = static_cast<int32_t>(record.meshes.size());
+    stats_.particles = particleQuads_->count();
+    stats_.area = area;
+    frame_->bind(record.width, record.height);
+    glViewport(0, 0, record.width, record.height);
+    // Drawn only where it changed, the rest of the kept frame is as the whole drawing would leave
+    // it: the same draws in the same order, cut to the area.
+    const bool part = !(area == PixelRect{0, 0, record.width, record.height});
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x, area.y, area.width, area.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
@@ -375,34 +551,22 @@ void SceneRenderer::drawFrame(int32_t width, int32_t height) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW); // left-handed: front faces wind clockwise on screen
-
-    const Color clear =
-        scene.cameras.empty() ? Color{0, 0, 0, 1} : scene.cameras.front()->backgroundColor;
-    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClearColor(record.clear.r, record.clear.g, record.clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    for (size_t i = 0; i < scene.cameras.size(); ++i) {
-        if (i > 0)
-            glClear(GL_DEPTH_BUFFER_BIT);
-        Pass(*this, scene, *scene.cameras[i], aspect).draw();
-        ++stats_.cameras;
-    }
+    particleQuads_->upload();
+    Drawing(*this, record, part ? std::optional<PixelRect>(area) : std::nullopt).draw(record);
     glBindVertexArray(0);
 
     if (painter_) {
-        const Camera* main = Camera::main();
-        const bool mainDrawn =
-            std::find(scene.cameras.begin(), scene.cameras.end(), main) != scene.cameras.end();
-        const Camera* canvasCamera =
-            mainDrawn ? main : (scene.cameras.empty() ? nullptr : scene.cameras.front());
-        if (canvasCamera)
-            painter_->paintWorldSpace(cameraProjectionMatrix(*canvasCamera, aspect) *
-                                      cameraViewMatrix(*canvasCamera));
-        painter_->paintScreenSpace(width, height);
+        painter_->limitTo(part ? std::optional<PixelRect>(area) : std::nullopt);
+        if (record.canvasViewProjection)
+            painter_->paintWorldSpace(*record.canvasViewProjection);
+        painter_->paintScreenSpace(record.width, record.height);
+        painter_->limitTo(std::nullopt);
     }
-    if (!gameArea_)
-        frame_->presentToWindow();
+    glDisable(GL_SCISSOR_TEST);
+    ++(part ? framesDrawnInPart_ : framesDrawn_);
 }
 
 RgbaImage SceneRenderer::lastFrame() const {

@@ -12,6 +12,9 @@
 //     quads facing the camera, blended, depth tested without writing depth;
 //   - then the canvas painter, if set: world-space canvases through the main camera (else the
 //     first drawn), then screen-space canvases over everything.
+// A frame that would draw just what the kept frame shows (nothing in view moved or changed, nor
+// on the canvases) is not drawn again: the kept frame is shown. When only some meshes moved or
+// changed their look, only the part of the frame they were or are in is drawn again.
 // The frame is then copied onto the window's framebuffer (into the game's area of it, when the
 // front end gives one); the front end swaps buffers after runFrame. With no camera the frame is
 // cleared to black.
@@ -50,6 +53,7 @@ public:
         int32_t cameras = 0;
         int32_t meshes = 0;    // draws, summed over cameras
         int32_t particles = 0; // quads, summed over cameras
+        PixelRect area;        // the part of the frame drawn
     };
 
     // Makes its GL resources on the context (made current); they are freed with the renderer,
@@ -77,11 +81,19 @@ public:
     // Writes lastFrame(); false before the first frame or when the file cannot be written.
     bool savePng(const std::filesystem::path& file) override;
     RgbImage lastFrameRgb() override;
+    // Of the frame last drawn.
     const FrameStats& lastFrameStats() const { return stats_; }
+    // Frames drawn whole, drawn only where they changed, and frames that would have drawn what
+    // the kept frame shows, so it was shown again instead (a still screen costs no drawing).
+    int64_t framesDrawn() const { return framesDrawn_; }
+    int64_t framesDrawnInPart() const { return framesDrawnInPart_; }
+    int64_t framesShownAgain() const { return framesShownAgain_; }
 
 private:
     struct Scene;
+    struct Record;
     class Pass;
+    class Drawing;
     struct CachedTexture {
         uint32_t name = 0;
     };
@@ -89,6 +101,10 @@ private:
     // The GL texture of a content texture, made on first use; 0 for none. Content textures
     // live as long as the content library, which outlives the renderer.
     uint32_t glTextureOf(const Texture* texture);
+    // The part of this frame that differs from the kept one: empty when none, the whole frame
+    // when more than meshes' places and looks differ.
+    PixelRect changedArea(const Record& now);
+    void drawRecord(const Record& record, const PixelRect& area);
 
     Engine& engine_;
     GlContext& gl_;
@@ -102,7 +118,12 @@ private:
     std::map<const Texture*, CachedTexture> textures_;
     std::optional<PixelRect> gameArea_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Record> record_; // this frame's
+    std::unique_ptr<Record> drawn_;  // what the kept frame shows
     FrameStats stats_;
+    int64_t framesDrawn_ = 0;
+    int64_t framesDrawnInPart_ = 0;
+    int64_t framesShownAgain_ = 0;
 };
 
 // Adds the renderer to the engine (once; a second call gives the first). The desktop front end

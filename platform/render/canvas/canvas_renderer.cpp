@@ -115,10 +115,8 @@ UiQuadDrawer& CanvasRenderer::drawer() {
     return *drawer_;
 }
 
-void CanvasRenderer::paintScreenSpace(int32_t width, int32_t height) {
+void CanvasRenderer::gatherScreen(int32_t width, int32_t height) {
     ++frame_;
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
     // Layout placed the elements on the engine's screen; a target of another size (a high-DPI
     // drawable) shows the same picture stretched.
     Vec2 layoutScreen{static_cast<float>(engine_.input().screenWidth()),
@@ -129,29 +127,51 @@ void CanvasRenderer::paintScreenSpace(int32_t width, int32_t height) {
     // Screen canvases ignore their elements' depth.
     Mat4 flatten(1.0f);
     flatten[2][2] = 0;
-    const Mat4 projection =
-        glm::ortho(0.0f, layoutScreen.x, 0.0f, layoutScreen.y, -1.0f, 1.0f) * flatten;
-    paint(false, projection);
+    gather(false, glm::ortho(0.0f, layoutScreen.x, 0.0f, layoutScreen.y, -1.0f, 1.0f) * flatten);
     targetScale_ = {1, 1};
+    screenGatheredAt_ = std::pair{width, height};
+}
+
+bool CanvasRenderer::unchanged(const Mat4* worldViewProjection, int32_t width, int32_t height) {
+    bool same = true;
+    if (worldViewProjection) {
+        gather(true, *worldViewProjection);
+        worldGatheredFor_ = *worldViewProjection;
+        same = drawer().sameAsDrawn(UiQuadDrawer::Paint::World);
+    }
+    gatherScreen(width, height);
+    return same && drawer().sameAsDrawn(UiQuadDrawer::Paint::Screen);
+}
+
+void CanvasRenderer::paintScreenSpace(int32_t width, int32_t height) {
+    if (screenGatheredAt_ != std::pair{width, height})
+        gatherScreen(width, height);
+    screenGatheredAt_.reset();
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    drawer().draw(UiQuadDrawer::Paint::Screen, limit_ ? &*limit_ : nullptr);
     std::erase_if(labels_,
                   [&](const auto& entry) { return entry.second.lastUsed + kLabelFrames < frame_; });
 }
 
 void CanvasRenderer::paintWorldSpace(const Mat4& viewProjection) {
+    if (worldGatheredFor_ != viewProjection)
+        gather(true, viewProjection);
+    worldGatheredFor_.reset();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Elements of one canvas share a plane; draw order, not depth, stacks them.
     glDepthMask(GL_FALSE);
-    paint(true, viewProjection);
+    drawer().draw(UiQuadDrawer::Paint::World, limit_ ? &*limit_ : nullptr);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }
 
-void CanvasRenderer::paint(bool worldSpace, const Mat4& projection) {
+void CanvasRenderer::gather(bool worldSpace, const Mat4& projection) {
+    drawer().begin(worldSpace ? UiQuadDrawer::Paint::World : UiQuadDrawer::Paint::Screen);
     const auto* layout = engine_.system<UiLayoutSystem>();
     if (!layout)
         return;
-    bool begun = false;
     for (const UiDrawItem& item : layout->drawList()) {
         const Graphic* graphic = item.graphic.get();
         if (!graphic || !item.rect || !item.canvas)
@@ -159,10 +179,6 @@ void CanvasRenderer::paint(bool worldSpace, const Mat4& projection) {
         const bool onWorldCanvas = rootCanvasOf(item.canvas)->renderMode == RenderMode::WorldSpace;
         if (onWorldCanvas != worldSpace)
             continue;
-        if (!begun) {
-            drawer().begin(worldSpace ? 0 : 1);
-            begun = true;
-        }
         std::optional<PixelRect> scissor;
         if (isClipped(item)) {
             scissor = scissorFor(item.clip, targetScale_);
@@ -172,16 +188,14 @@ void CanvasRenderer::paint(bool worldSpace, const Mat4& projection) {
         const PixelRect* cut = scissor ? &*scissor : nullptr;
         const Mat4 world = item.rect->transform().localToWorld();
         if (detail::isA<Image>(*graphic))
-            drawImage(static_cast<const Image&>(*graphic), item, projection * world, cut);
+            addImage(static_cast<const Image&>(*graphic), item, projection * world, cut);
         else if (detail::isA<Text>(*graphic))
-            drawText(static_cast<const Text&>(*graphic), item, world, projection, worldSpace, cut);
+            addText(static_cast<const Text&>(*graphic), item, world, projection, worldSpace, cut);
     }
-    if (begun)
-        drawer().end();
 }
 
-void CanvasRenderer::drawImage(const Image& image, const UiDrawItem& item, const Mat4& transform,
-                               const PixelRect* scissor) {
+void CanvasRenderer::addImage(const Image& image, const UiDrawItem& item, const Mat4& transform,
+                              const PixelRect* scissor) {
     Color tint = image.shownColor();
     tint.a *= item.alpha;
     if (tint.a <= 0)
@@ -215,8 +229,8 @@ void CanvasRenderer::drawImage(const Image& image, const UiDrawItem& item, const
     drawer().add(s ? s->texture.get() : nullptr, tint, transform, scissor);
 }
 
-void CanvasRenderer::drawText(const Text& text, const UiDrawItem& item, const Mat4& world,
-                              const Mat4& projection, bool worldSpace, const PixelRect* scissor) {
+void CanvasRenderer::addText(const Text& text, const UiDrawItem& item, const Mat4& world,
+                             const Mat4& projection, bool worldSpace, const PixelRect* scissor) {
     const Color drawn = text.drawnColor();
     const float alpha = drawn.a * item.alpha;
     if (alpha <= 0 || text.text.empty() || text.fontSize <= 0)

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tp {
 
@@ -60,6 +62,10 @@ public:
     // The whole target (viewport 0, 0, width, height) shows the engine's screen as layout saw
     // it, stretched if the sizes differ. No depth test; leaves blending and scissor off.
     void paintScreenSpace(int32_t width, int32_t height) override;
+    // Gathers the frame's canvases and compares them with what was drawn last; the paints that
+    // follow draw what it gathered.
+    bool unchanged(const Mat4* worldViewProjection, int32_t width, int32_t height) override;
+    void limitTo(const std::optional<PixelRect>& area) override { limit_ = area; }
 
     size_t cachedLabelCount() const { return labels_.size(); }
     CanvasPaintStats stats() const;
@@ -107,11 +113,13 @@ private:
         bool operator()(const LabelKeyView& a, const LabelKeyView& b) const;
     };
 
-    void paint(bool worldSpace, const Mat4& projection);
-    void drawImage(const Image& image, const UiDrawItem& item, const Mat4& transform,
-                   const PixelRect* scissor);
-    void drawText(const Text& text, const UiDrawItem& item, const Mat4& world,
-                  const Mat4& projection, bool worldSpace, const PixelRect* scissor);
+    // Gathers the draw list's shapes on canvases of the one kind into the drawer.
+    void gather(bool worldSpace, const Mat4& projection);
+    void gatherScreen(int32_t width, int32_t height);
+    void addImage(const Image& image, const UiDrawItem& item, const Mat4& transform,
+                  const PixelRect* scissor);
+    void addText(const Text& text, const UiDrawItem& item, const Mat4& world,
+                 const Mat4& projection, bool worldSpace, const PixelRect* scissor);
     const SpriteTexture& sprite(const std::string& name);
     const LabelTexture& label(const LabelKeyView& key, const TextRequest& request);
     UiQuadDrawer& drawer();
@@ -124,6 +132,10 @@ private:
     CanvasPaintStats stats_;
     uint64_t frame_ = 0;
     Vec2 targetScale_{1, 1}; // painted pixels per layout pixel
+    // What unchanged() gathered for the paints that follow it.
+    std::optional<Mat4> worldGatheredFor_;
+    std::optional<std::pair<int32_t, int32_t>> screenGatheredAt_;
+    std::optional<PixelRect> limit_;
 };
 
 } // namespace tp

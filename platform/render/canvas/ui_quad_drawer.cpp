@@ -1,6 +1,7 @@
 // The textured, tinted triangle drawer: its shaders, vertex buffers, batches and blending.
 #include <platform/render/canvas/gl_texture.h>
 #include <platform/render/canvas/ui_quad_drawer.h>
+#include <platform/render/screen_bounds.h>
 
 #include <epoxy/gl.h>
 
@@ -77,55 +78,71 @@ UiQuadDrawer::~UiQuadDrawer() {
     }
 }
 
-void UiQuadDrawer::begin(int32_t paintKind) {
-    stream_ = &streams_[paintKind == 0 ? 0 : 1];
-    vertices_.clear();
-    runs_.clear();
+void UiQuadDrawer::begin(Paint paint) {
+    gathering_ = &stream(paint);
+    gathering_->vertices.clear();
+    gathering_->runs.clear();
 }
 
 void UiQuadDrawer::add(const GlTexture* texture, Color tint, const Mat4& transform,
                        const PixelRect* scissor) {
     if (shape_.empty() || tint.a <= 0)
         return;
+    std::vector<Vertex>& vertices = gathering_->vertices;
+    std::vector<Run>& runs = gathering_->runs;
     const uint32_t name = texture ? texture->id() : white_;
-    const auto first = static_cast<int32_t>(vertices_.size());
+    const auto first = static_cast<int32_t>(vertices.size());
     const auto count = static_cast<int32_t>(shape_.size());
-    Run* last = runs_.empty() ? nullptr : &runs_.back();
+    Run* last = runs.empty() ? nullptr : &runs.back();
     const bool joins = last && last->texture == name && last->scissored == (scissor != nullptr) &&
                        (!scissor || last->scissor == *scissor);
     if (joins)
         last->count += count;
     else
-        runs_.push_back({name, scissor != nullptr, scissor ? *scissor : PixelRect{}, first, count});
+        runs.push_back({name, scissor != nullptr, scissor ? *scissor : PixelRect{}, first, count});
     const Vec4 shownTint{tint.r, tint.g, tint.b, tint.a};
     for (const UiVertex& v : shape_)
-        vertices_.push_back({v.position, v.uv, shownTint, transform});
+        vertices.push_back({v.position, v.uv, shownTint, transform});
 }
 
-void UiQuadDrawer::end() {
-    if (!runs_.empty()) {
+bool UiQuadDrawer::holdsGathered(const Stream& s) {
+    return s.vertices.size() == s.uploaded.size() &&
+           std::memcmp(s.vertices.data(), s.uploaded.data(), s.vertices.size() * sizeof(Vertex)) ==
+               0;
+}
+
+bool UiQuadDrawer::sameAsDrawn(Paint paint) const {
+    const Stream& s = stream(paint);
+    return s.runs == s.drawn && (s.runs.empty() || holdsGathered(s));
+}
+
+void UiQuadDrawer::draw(Paint paint, const PixelRect* limit) {
+    Stream& s = stream(paint);
+    if (!s.runs.empty()) {
         program_.use();
         program_.set("image", 0);
-        glBindVertexArray(stream_->vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, stream_->vertexBuffer);
-        const bool same = stream_->uploaded.size() == vertices_.size() &&
-                          std::memcmp(stream_->uploaded.data(), vertices_.data(),
-                                      vertices_.size() * sizeof(Vertex)) == 0;
-        if (!same) {
+        glBindVertexArray(s.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
+        if (!holdsGathered(s)) {
             glBufferData(GL_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                         vertices_.data(), GL_DYNAMIC_DRAW);
-            stream_->uploaded = vertices_;
+                         static_cast<GLsizeiptr>(s.vertices.size() * sizeof(Vertex)),
+                         s.vertices.data(), GL_DYNAMIC_DRAW);
+            s.uploaded = s.vertices;
             ++counts_.vertexUploads;
         }
         glActiveTexture(GL_TEXTURE0);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        for (const Run& run : runs_) {
-            if (run.scissored) {
+        for (const Run& run : s.runs) {
+            if (run.scissored || limit) {
+                const PixelRect box = !run.scissored ? *limit
+                                      : limit        ? overlap(run.scissor, *limit)
+                                                     : run.scissor;
+                if (isEmpty(box))
+                    continue;
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(run.scissor.x, run.scissor.y, run.scissor.width, run.scissor.height);
+                glScissor(box.x, box.y, box.width, box.height);
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
@@ -134,6 +151,7 @@ void UiQuadDrawer::end() {
             ++counts_.draws;
         }
     }
+    s.drawn = s.runs;
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(0);

@@ -16,10 +16,12 @@ class GlTexture;
 // Draws textured, tinted triangles with premultiplied-alpha blending, a paint's worth at a time:
 // the shapes are gathered with their tint and transform in the vertices, and shapes in a row
 // that share a texture and a scissor box go in one draw call. The vertices go to GL in one
-// upload per paint, and none when they are what the last paint uploaded. Made and destroyed
-// with the GL context current.
+// upload per paint, and none when they are what the last paint of its kind uploaded. Paints of
+// different kinds (world and screen canvases) each keep their own vertex buffer, so a still frame
+// uploads neither. Made and destroyed with the GL context current.
 class UiQuadDrawer {
 public:
+    enum class Paint : int32_t { World, Screen };
     struct Counts {
         int64_t draws = 0;
         int64_t vertexUploads = 0;
@@ -30,21 +32,22 @@ public:
     UiQuadDrawer(const UiQuadDrawer&) = delete;
     UiQuadDrawer& operator=(const UiQuadDrawer&) = delete;
 
-    // Starts a paint. Paints of different kinds (world and screen canvases) each keep their
-    // own vertex buffer, so a still frame uploads neither.
-    void begin(int32_t paintKind);
+    // Starts gathering a paint of this kind, anew.
+    void begin(Paint paint);
     // Room for the next shape's vertices (positions and texture coordinates), cleared.
     std::vector<UiVertex>& shape() {
         shape_.clear();
         return shape_;
     }
-    // Adds the shape() filled since. transform maps its positions to clip space; tint is
-    // straight-alpha RGBA (its alpha fades the whole shape). texture null draws plain white;
-    // scissor null draws uncut.
+    // Adds the shape() filled since to the paint begun last. transform maps its positions to clip
+    // space; tint is straight-alpha RGBA (its alpha fades the whole shape). texture null draws
+    // plain white; scissor null draws uncut.
     void add(const GlTexture* texture, Color tint, const Mat4& transform, const PixelRect* scissor);
-    // Uploads and draws what the paint gathered, then unbinds and turns blending and the
-    // scissor test off.
-    void end();
+    // Whether what the paint gathered is what its last draw() drew.
+    bool sameAsDrawn(Paint paint) const;
+    // Uploads and draws what the paint gathered, only inside `limit` when given, then unbinds and
+    // turns blending and the scissor test off.
+    void draw(Paint paint, const PixelRect* limit = nullptr);
 
     const Counts& counts() const { return counts_; }
 
@@ -61,19 +64,27 @@ private:
         PixelRect scissor;
         int32_t first;
         int32_t count;
+
+        friend bool operator==(const Run&, const Run&) = default;
     };
     struct Stream {
         uint32_t vertexArray = 0;
         uint32_t vertexBuffer = 0;
+        std::vector<Vertex> vertices; // gathered
+        std::vector<Run> runs;
         std::vector<Vertex> uploaded; // what the buffer holds
+        std::vector<Run> drawn;
     };
+
+    // Whether the buffer holds the gathered vertices.
+    static bool holdsGathered(const Stream& s);
+    Stream& stream(Paint paint) { return streams_[static_cast<size_t>(paint)]; }
+    const Stream& stream(Paint paint) const { return streams_[static_cast<size_t>(paint)]; }
 
     GlProgram program_;
     Stream streams_[2];
-    Stream* stream_ = nullptr;
+    Stream* gathering_ = nullptr;
     std::vector<UiVertex> shape_;
-    std::vector<Vertex> vertices_;
-    std::vector<Run> runs_;
     uint32_t white_ = 0;
     Counts counts_;
 };

@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -459,6 +460,93 @@ TEST_F(SceneRendererTest, TheCanvasPainterComesAfterTheWorld) {
     EXPECT_NEAR(clip.x / clip.w, 0, 1e-5f);
     EXPECT_NEAR(clip.y / clip.w, 0, 1e-5f);
     renderer->setCanvasPainter(nullptr);
+}
+
+// Says what it is told about its canvases, and counts the paints.
+class StillPainter final : public CanvasPainter {
+public:
+    void paintWorldSpace(const Mat4&) override {}
+    void paintScreenSpace(int32_t, int32_t) override { ++paints; }
+    bool unchanged(const Mat4*, int32_t, int32_t) override { return still; }
+    bool still = true;
+    int32_t paints = 0;
+};
+
+enum class Redraw { None, InPart, Whole };
+
+TEST_F(SceneRendererTest, AFrameIsDrawnAgainOnlyWhereItChanged) {
+    standardScene();
+    MeshRenderer& box = addMesh("box", {0, 0, 0}, kRed);
+    ParticleSystem& sparks = engine().createObject("Sparks").addComponent<ParticleSystem>();
+    sparks.stopAndClear();
+    sparks.emission.enabled = false;
+    sparks.startSpeed = FloatRange(0);
+    StillPainter painter;
+    renderer->setCanvasPainter(&painter);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Redraw redraw;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, Redraw::None},
+        {"the box moved",
+         [&] {
+             box.transform().setPosition({0.5f, 0, 0});
+         },
+         Redraw::InPart},
+        {"the box's colour",
+         [&] {
+             box.color = Color{0, 1, 0, 1};
+         },
+         Redraw::InPart},
+        {"the box hidden", [&] { box.setEnabled(false); }, Redraw::Whole},
+        {"the background", [&] { Camera::main()->backgroundColor = kRed; }, Redraw::Whole},
+        {"a canvas", [&] { painter.still = false; }, Redraw::Whole},
+        {"a particle", [&] { sparks.emit(1); }, Redraw::Whole},
+    };
+    frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        frame(); // settles what the last case began
+        painter.still = true;
+        const RgbaImage before = renderer->lastFrame();
+        const int64_t whole = renderer->framesDrawn();
+        const int64_t part = renderer->framesDrawnInPart();
+        const int32_t paints = painter.paints;
+        c.make();
+        const RgbaImage after = frame();
+        EXPECT_EQ(renderer->framesDrawn() - whole, c.redraw == Redraw::Whole ? 1 : 0);
+        EXPECT_EQ(renderer->framesDrawnInPart() - part, c.redraw == Redraw::InPart ? 1 : 0);
+        EXPECT_EQ(painter.paints - paints, c.redraw == Redraw::None ? 0 : 1);
+        if (c.redraw == Redraw::None) {
+            EXPECT_EQ(after.pixels, before.pixels);
+        }
+    }
+    EXPECT_GT(renderer->framesShownAgain(), 0);
+    renderer->setCanvasPainter(nullptr);
+}
+
+TEST_F(SceneRendererTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
+    const auto scene = [&](Vec3 moving) {
+        standardScene();
+        addMesh("sphere", {-1, 0, 0}, Color{0, 1, 0, 1});
+        addMesh("box", {0, 0, 1}, Color{0, 0.5f, 1, 0.5f}); // seen through
+        return &addMesh("capsule", moving, kRed);
+    };
+    MeshRenderer* moving = scene({1, 0, 0});
+    frame();
+    moving->transform().setPosition({0.4f, 0.3f, 0.5f});
+    moving->transform().setEulerAngles({0, 0, 30});
+    const RgbaImage inPart = frame();
+    ASSERT_EQ(renderer->framesDrawnInPart(), 1);
+
+    startEngine(&scenes);
+    moving = scene({0.4f, 0.3f, 0.5f});
+    moving->transform().setEulerAngles({0, 0, 30});
+    const RgbaImage whole = frame();
+    ASSERT_EQ(renderer->framesDrawn(), 1);
+    EXPECT_EQ(inPart.pixels, whole.pixels);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <tests/support/log_watch.h>
 
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
@@ -460,6 +461,40 @@ TEST_F(TextPaintTest, AStillFrameUploadsAndRasterisesNothing) {
     EXPECT_EQ(renderer->stats().vertexUploads, after.vertexUploads)
         << "a label of a new colour is a new texture on the same quad";
     EXPECT_TRUE(isRed(changed.at(10, 10)));
+}
+
+TEST_F(TextPaintTest, CanvasesAreUnchangedUntilWhatTheyShowChanges) {
+    Image& panel = image(*canvas_, "Panel", {0, 0}, {100, 100}, kRed);
+    Text& score = label("12", {0, 100}, {200, 50});
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool unchanged;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, true},
+        {"a text", [&] { score.text = "13"; }, false},
+        {"a text's colour", [&] { score.color = kBlue; }, false},
+        {"an image's colour", [&] { panel.color = kBlue; }, false},
+        {"an image moved",
+         [&] {
+             panel.gameObject().getComponent<RectTransform>()->anchoredPosition = {10, 0};
+         },
+         false},
+        {"an image hidden", [&] { panel.gameObject().setActive(false); }, false},
+    };
+    paint();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        paint();
+        c.make();
+        engine.runFrame(1.0f / 60);
+        EXPECT_EQ(renderer->unchanged(nullptr, kSize, kSize), c.unchanged);
+        // What it gathered is what the paint draws.
+        const CanvasPaintStats before = renderer->stats();
+        renderer->paintScreenSpace(kSize, kSize);
+        EXPECT_EQ(renderer->stats().labelsRasterised, before.labelsRasterised);
+    }
 }
 
 } // namespace
