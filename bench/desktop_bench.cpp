@@ -138,9 +138,14 @@ double programPeakKb(const Game& game, int32_t frames) {
     return peakKb;
 }
 
-tp::PreferenceStore startScreenStore() {
+// A first launch's start screens (the jumping game shows the day's reward over its own), or a
+// returning player's: no tutorial, today's reward taken.
+enum class Start { FirstLaunch, Returning };
+
+tp::PreferenceStore startScreenStore(Start start) {
     auto prefs = tp::PreferenceStore::inMemory();
-    // A returning player's start screens: no tutorial, today's reward taken.
+    if (start == Start::FirstLaunch)
+        return prefs;
     prefs.setInt("LEVEL_TUTORIAL_KEY", 6);
     prefs.setInt("QisFirstTourialFinished", 1);
     prefs.setInt("TumboingFreshDayOpenReward", 1);
@@ -152,9 +157,9 @@ tp::ContentLibrary& content() {
     return library;
 }
 
-void startScreenInWindow(benchmark::State& state, const Game& game) {
+void startScreenInWindow(benchmark::State& state, const Game& game, Start start) {
     tp::DesktopFrontEnd& desktop = *window();
-    tp::PreferenceStore prefs = startScreenStore();
+    tp::PreferenceStore prefs = startScreenStore(start);
     tp::Application app(prefs, content(), game.scene, [&desktop](tp::Engine& engine) {
         tp::installPlatformModules(engine, nullptr);
         desktop.installOn(engine);
@@ -206,7 +211,7 @@ void startScreenInWindow(benchmark::State& state, const Game& game) {
 }
 
 void startScreenHeadless(benchmark::State& state, const Game& game) {
-    tp::PreferenceStore prefs = startScreenStore();
+    tp::PreferenceStore prefs = startScreenStore(Start::Returning);
     tp::Application app(prefs, content(), game.scene,
                         [](tp::Engine& engine) { tp::installPlatformModules(engine, nullptr); });
     app.start();
@@ -218,13 +223,19 @@ void startScreenHeadless(benchmark::State& state, const Game& game) {
     app.quit();
 }
 
-void BM_StartScreenFrame(benchmark::State& state, Game game) {
-    startScreenInWindow(state, game);
+void BM_StartScreenFrame(benchmark::State& state, Game game, Start start) {
+    startScreenInWindow(state, game, start);
 }
-BENCHMARK_CAPTURE(BM_StartScreenFrame, battle, kBattle)
+BENCHMARK_CAPTURE(BM_StartScreenFrame, battle, kBattle, Start::Returning)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartScreenFrame, jumping, kJumping)
+BENCHMARK_CAPTURE(BM_StartScreenFrame, jumping, kJumping, Start::Returning)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartScreenFrame, battle_first_launch, kBattle, Start::FirstLaunch)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartScreenFrame, jumping_first_launch, kJumping, Start::FirstLaunch)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -45,8 +45,10 @@ void ParticleQuads::add(const ParticleView& particle, Vec3 cameraRight, Vec3 cam
 }
 
 bool ParticleQuads::sameAsUploaded() const {
+    // Bit for bit: empty lists hold no memory to compare.
     return vertices_.size() == uploaded_.size() &&
-           std::memcmp(vertices_.data(), uploaded_.data(), vertices_.size() * sizeof(Vertex)) == 0;
+           (vertices_.empty() || std::memcmp(vertices_.data(), uploaded_.data(),
+                                             vertices_.size() * sizeof(Vertex)) == 0);
 }
 
 void ParticleQuads::upload() {

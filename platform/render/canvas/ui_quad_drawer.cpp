@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <glm/common.hpp>
 
 namespace tp {
 
@@ -106,9 +107,38 @@ void UiQuadDrawer::add(const GlTexture* texture, Color tint, const Mat4& transfo
 }
 
 bool UiQuadDrawer::holdsGathered(const Stream& s) {
+    // Bit for bit: empty lists hold no memory to compare.
     return s.vertices.size() == s.uploaded.size() &&
-           std::memcmp(s.vertices.data(), s.uploaded.data(), s.vertices.size() * sizeof(Vertex)) ==
-               0;
+           (s.vertices.empty() || std::memcmp(s.vertices.data(), s.uploaded.data(),
+                                              s.vertices.size() * sizeof(Vertex)) == 0);
+}
+
+void UiQuadDrawer::drawTriangles(int32_t first, int32_t count) {
+    glDrawArrays(GL_TRIANGLES, first, count);
+    ++counts_.draws;
+}
+
+void UiQuadDrawer::drawReaching(const Stream& s, const Run& run, const PixelRect& limit,
+                                int32_t width, int32_t height) {
+    // A triangle wholly outside the limit would leave nothing there; the driver need not shade
+    // its vertices to find that out. The others go in their order, in unbroken stretches.
+    int32_t stretch = -1;
+    const int32_t end = run.first + run.count;
+    for (int32_t t = run.first; t + 2 < end; t += 3) {
+        const Vertex* v = &s.vertices[static_cast<size_t>(t)];
+        const Vec2 low = glm::min(glm::min(v[0].position, v[1].position), v[2].position);
+        const Vec2 high = glm::max(glm::max(v[0].position, v[1].position), v[2].position);
+        const bool reaches = !isEmpty(overlap(
+            limit, screenBounds(v[0].transform, Vec3(low, 0), Vec3(high, 0), width, height)));
+        if (reaches && stretch < 0)
+            stretch = t;
+        if (!reaches && stretch >= 0) {
+            drawTriangles(stretch, t - stretch);
+            stretch = -1;
+        }
+    }
+    if (stretch >= 0)
+        drawTriangles(stretch, end - stretch);
 }
 
 bool UiQuadDrawer::sameAsDrawn(Paint paint) const {
@@ -134,6 +164,9 @@ void UiQuadDrawer::draw(Paint paint, const PixelRect* limit) {
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        GLint viewport[4] = {0, 0, 0, 0};
+        if (limit)
+            glGetIntegerv(GL_VIEWPORT, viewport);
         for (const Run& run : s.runs) {
             if (run.scissored || limit) {
                 const PixelRect box = !run.scissored ? *limit
@@ -147,8 +180,10 @@ void UiQuadDrawer::draw(Paint paint, const PixelRect* limit) {
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, run.texture);
-            glDrawArrays(GL_TRIANGLES, run.first, run.count);
-            ++counts_.draws;
+            if (limit)
+                drawReaching(s, run, *limit, viewport[2], viewport[3]);
+            else
+                drawTriangles(run.first, run.count);
         }
     }
     s.drawn = s.runs;

@@ -76,6 +76,10 @@ private:
         std::vector<Run> drawn;
     };
 
+    void drawTriangles(int32_t first, int32_t count);
+    // Draws the run's triangles that reach into the limit, on a target of width x height.
+    void drawReaching(const Stream& s, const Run& run, const PixelRect& limit, int32_t width,
+                      int32_t height);
     // Whether the buffer holds the gathered vertices.
     static bool holdsGathered(const Stream& s);
     Stream& stream(Paint paint) { return streams_[static_cast<size_t>(paint)]; }
