@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -20,10 +21,41 @@ concept DescribedComponent = requires(TypeDecl<T>& decl) {
     T::describe(decl);
 };
 
+// The per-frame hooks a type overrides: the frame loop steps only the components whose type
+// has the phase's hook, so the many that have none cost nothing per frame.
+struct FrameHooks {
+    bool fixedUpdate = true;
+    bool update = true;
+    bool lateUpdate = true;
+};
+
+namespace detail {
+
+// &T::update has the type of a member of the class that declares it: still Component's own
+// means T does not override it. A hook that cannot be named from here (an override kept
+// private, an overload) counts as overridden.
+template <class Hook>
+constexpr bool isOverride = !std::is_same_v<Hook, void (Component::*)()>;
+
+template <class T>
+constexpr FrameHooks frameHooksOf() {
+    FrameHooks hooks;
+    if constexpr (requires { &T::fixedUpdate; })
+        hooks.fixedUpdate = isOverride<decltype(&T::fixedUpdate)>;
+    if constexpr (requires { &T::update; })
+        hooks.update = isOverride<decltype(&T::update)>;
+    if constexpr (requires { &T::lateUpdate; })
+        hooks.lateUpdate = isOverride<decltype(&T::lateUpdate)>;
+    return hooks;
+}
+
+} // namespace detail
+
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
+    FrameHooks frameHooks;
     std::vector<FieldInfo> fields;
     std::vector<StateInfo> dumpedState;
     std::vector<MethodInfo> methods;
@@ -46,6 +78,7 @@ public:
         type.name = std::move(name);
         type.type = typeid(T);
         type.create = [] { return std::make_unique<T>(); };
+        type.frameHooks = detail::frameHooksOf<T>();
         if constexpr (DescribedComponent<T>) {
             TypeDecl<T> decl;
             T::describe(decl);

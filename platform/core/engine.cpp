@@ -1,5 +1,6 @@
 // The engine's object world, its frame loop, delayed calls and scene loads.
 #include <platform/core/clone.h>
+#include <platform/core/component_registry.h>
 #include <platform/core/engine.h>
 #include <platform/core/engine_assert.h>
 #include <platform/core/log.h>
@@ -322,6 +323,13 @@ void Engine::wakeComponent(Component& component) {
     if (!component.awoken_) {
         component.awoken_ = true;
         live_.push_back(&component);
+        const FrameHooks& hooks = component.type().frameHooks;
+        if (hooks.fixedUpdate)
+            fixedUpdaters_.push_back(&component);
+        if (hooks.update)
+            updaters_.push_back(&component);
+        if (hooks.lateUpdate)
+            lateUpdaters_.push_back(&component);
         guarded(component, "awake", [&] { component.awake(); });
         if (!component.isAlive())
             return;
@@ -421,11 +429,12 @@ void Engine::forEachSystem(F&& f) {
         f(*systems_[i]);
 }
 
+// By index, up to the count at the start: a component woken meanwhile waits for the next round.
 template <class F>
-void Engine::forEachLiveComponent(F&& f) {
-    const size_t count = live_.size();
+void Engine::forEachStepped(const std::vector<Handle<Component>>& components, F&& f) {
+    const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = live_[i].get();
+        Component* component = components[i].get();
         if (component && component->started_ && component->isActiveAndEnabled())
             f(*component);
     }
@@ -453,12 +462,13 @@ void Engine::runFrame(float unscaledDeltaTime) {
 
     runFixedSteps();
 
-    forEachLiveComponent([](Component& c) { guarded(c, "update", [&] { c.update(); }); });
+    forEachStepped(updaters_, [](Component& c) { guarded(c, "update", [&] { c.update(); }); });
     sequences_.stepFrame();
     runDelayedCalls();
     forEachSystem([&](EngineSystem& system) { system.animate(time_.deltaTime); });
     forEachSystem([&](EngineSystem& system) { system.tweens(time_.deltaTime); });
-    forEachLiveComponent([](Component& c) { guarded(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+    forEachStepped(lateUpdaters_,
+                   [](Component& c) { guarded(c, "lateUpdate", [&] { c.lateUpdate(); }); });
     forEachSystem([&](EngineSystem& system) { system.render(); });
     sequences_.stepEndOfFrame();
 
@@ -476,8 +486,8 @@ void Engine::runFixedSteps() {
         ++clock_.fixedStep;
         time_.fixedTime += kFixedStep;
         time_.inFixedStep = true;
-        forEachLiveComponent(
-            [](Component& c) { guarded(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+        forEachStepped(fixedUpdaters_,
+                       [](Component& c) { guarded(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
         forEachSystem([&](EngineSystem& system) { system.fixedStep(kFixedStep); });
         time_.inFixedStep = false;
         sequences_.stepFixed();
@@ -567,8 +577,10 @@ void Engine::destroyCallbacks(GameObject& object) {
 
 void Engine::freeDestroyed() {
     sequences_.dropDeadOwners();
+    bool freedAny = false;
     // Callbacks may destroy more; keep going until nothing is left.
     while (!graveyard_.empty() || !deadComponents_.empty() || hasDeadRoots_) {
+        freedAny = true;
         if (hasDeadRoots_) {
             hasDeadRoots_ = false;
             for (auto& root : roots_)
@@ -592,7 +604,11 @@ void Engine::freeDestroyed() {
         sequences_.dropDeadOwners();
         objects.clear();
     }
-    std::erase_if(live_, [](const Handle<Component>& h) { return !h; });
+    // The lists skip dead handles anyway; sweeping them every frame would cost a pass over all.
+    if (!freedAny)
+        return;
+    for (auto* list : {&live_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        std::erase_if(*list, [](const Handle<Component>& h) { return !h; });
 }
 
 // ---------------------------------------------------------------- scenes

@@ -197,7 +197,7 @@ private:
     std::unique_ptr<GameObject> detach(GameObject& object);
     void buildAndWake(std::vector<std::unique_ptr<GameObject>> roots, const SceneInfo& info);
     template <class F>
-    void forEachLiveComponent(F&& f);
+    void forEachStepped(const std::vector<Handle<Component>>& components, F&& f);
     template <class F>
     void forEachSystem(F&& f);
 
@@ -210,6 +210,10 @@ private:
     SequenceScheduler sequences_{clock_};
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Handle<Component>> live_;
+    // The live components whose type has the phase's hook, in wake order as in live_.
+    std::vector<Handle<Component>> fixedUpdaters_;
+    std::vector<Handle<Component>> updaters_;
+    std::vector<Handle<Component>> lateUpdaters_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     bool hasDeadRoots_ = false;

@@ -165,7 +165,8 @@ ParticleSystem::Placement ParticleSystem::placement() const {
 }
 
 void ParticleSystem::simulate(float dt) {
-    if (dt <= 0)
+    // Most systems sit stopped and empty; their placement would walk every parent for nothing.
+    if (dt <= 0 || (!playing_ && particles_.empty()))
         return;
     const Placement at = placement();
     advanceParticles(dt, at);

@@ -72,6 +72,41 @@ TEST_F(FrameLoopTest, AComponentSwitchedOffInTheFrameItWasQueuedDoesNotStart) {
     }
 }
 
+// Components with only some of the per-frame hooks, logging as the recorder does.
+class UpdateOnly final : public Component {
+public:
+    void update() override { Recorder::log().push_back(gameObject().name() + ".update"); }
+};
+
+class LateUpdateOnly final : public Component {
+public:
+    void lateUpdate() override { Recorder::log().push_back(gameObject().name() + ".lateUpdate"); }
+};
+
+TEST_F(FrameLoopTest, EachPhaseStepsItsComponentsInWakeOrderWhateverHooksTheOthersHave) {
+    spawn("A");
+    engine.createObject("B").addComponent<UpdateOnly>();
+    engine.createObject("C").addComponent<LateUpdateOnly>();
+    spawn("D");
+    frames(1);
+    Recorder::log().clear();
+    frames(1);
+    EXPECT_EQ(
+        entriesWith({"update", "lateUpdate"}),
+        (Log{"A.update", "B.update", "D.update", "A.lateUpdate", "C.lateUpdate", "D.lateUpdate"}));
+
+    // One made during an update waits for the next frame; the order holds past a destroy.
+    Recorder::on("A.update", [](Recorder& a) {
+        Recorder::actions().erase("A.update");
+        a.engine().destroy(a.engine().find("B"));
+        a.engine().createObject("E").addComponent<UpdateOnly>();
+    });
+    Recorder::log().clear();
+    frames(2);
+    EXPECT_EQ(entriesWith({"update"}),
+              (Log{"A.update", "D.update", "A.update", "D.update", "E.update"}));
+}
+
 TEST_F(FrameLoopTest, AComponentDisabledBeforeItsStartStartsOnceWhenEnabledAgain) {
     Recorder& r = spawn("Queued");
     r.setEnabled(false);
