@@ -6,17 +6,12 @@ function(twinplay_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# twinplay_test(name SOURCES ... DEPS ... [INCOMPLETE_FIXTURES]): a GoogleTest program registered
-# with ctest. Its tests fail on an error line they did not expect, unless INCOMPLETE_FIXTURES
-# says its fixtures still leave some out.
+# twinplay_test(name SOURCES ... DEPS ...): a GoogleTest program registered with ctest. Its tests
+# fail on an error line they did not expect.
 function(twinplay_test name)
-  cmake_parse_arguments(ARG "INCOMPLETE_FIXTURES" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  set(main test_main_strict)
-  if(ARG_INCOMPLETE_FIXTURES)
-    set(main test_main_tolerant)
-  endif()
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main_strict GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -57,6 +57,7 @@ std::string unitTemplate(int32_t generation) {
         {"type": "TavikCommonView",
          "thisUnitData": {"unitID": "sword", "unitCurrentGeneration": )" +
            std::to_string(generation) + R"(}},
+        {"type": "TavikAttackHandler"},
         {"type": "TavikPlayerView"}]})";
 }
 

@@ -5,7 +5,9 @@
 #include <battle/play/tavik_marge_controller.h>
 #include <platform/core/transform.h>
 
+#include <gmock/gmock.h>
 #include <tests/battle/play/flow_test_fixture.h>
+#include <tests/support/log_watch.h>
 #include <tests/support/vector_expectations.h>
 
 #include <cmath>
@@ -73,6 +75,7 @@ TEST_F(FlowTest, BuildPlacesBoardEnvironmentAndOpponentsInsideTheLevel) {
 }
 
 TEST_F(FlowTest, BuildSkipsOpponentSettingsItCannotBuild) {
+    tp::test_support::CapturedLog log;
     load(FlowContent()
              .opponents(R"([{"UnitID": "giant", "OpponentLevel": 0, "PositionIndex": 0},
                                  {"UnitID": "sword", "OpponentLevel": 3, "PositionIndex": 0},
@@ -82,6 +85,15 @@ TEST_F(FlowTest, BuildSkipsOpponentSettingsItCannotBuild) {
                                  {"UnitID": "sword", "OpponentLevel": 1, "PositionIndex": 3}])")
              .env(7)
              .ints({{kTutorial, 6}}));
+    using testing::HasSubstr;
+    EXPECT_THAT(log.errors(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("opponent \"giant\" skipped: kind not in the catalogue"),
+                    HasSubstr("opponent \"sword\" skipped: generation 3 out of range"),
+                    HasSubstr("opponent \"sword\" skipped: generation -1 out of range"),
+                    HasSubstr("opponent \"sword\" skipped: spot 5 out of range"),
+                    HasSubstr("opponent \"sword\" skipped: spot -1 out of range"),
+                    HasSubstr("no environment for type 7")));
     ASSERT_EQ(view().opponentList.size(), 1u);
     EXPECT_EQ(view().opponentList[0]->gameObject().name(), "Unit_sword_1(Clone)");
     EXPECT_EQ(view().OpponentHolder->childCount(), 1u);
@@ -175,8 +187,15 @@ TEST_F(FlowTest, SpawnPutsTheKindOnTheCellAndRemovalTakesTheFirstMatch) {
     ASSERT_TRUE(players().PlayerArmy().empty());
     TavikGridView& cell = *view().gridList[3];
     players().SpawnUnitInPlayerGrid(cell, "sword", 1, true);
-    players().SpawnUnitInPlayerGrid(cell, "sword", 9, false);   // no such generation
-    players().SpawnUnitInPlayerGrid(cell, "balloon", 0, false); // no such kind
+    {
+        tp::test_support::CapturedLog log;
+        players().SpawnUnitInPlayerGrid(cell, "sword", 9, false);   // no such generation
+        players().SpawnUnitInPlayerGrid(cell, "balloon", 0, false); // no such kind
+        EXPECT_THAT(
+            log.errors(),
+            testing::ElementsAre(testing::HasSubstr("\"sword\" has no generation 9"),
+                                 testing::HasSubstr("no catalogue entry for unit \"balloon\"")));
+    }
     ASSERT_EQ(players().PlayerArmy().size(), 1u);
     TavikCommonView& unit = *players().PlayerArmy()[0];
     EXPECT_EQ(unit.thisUnitData.unitCurrentGeneration, 1);

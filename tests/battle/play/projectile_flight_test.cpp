@@ -4,7 +4,9 @@
 #include <platform/physics/collider.h>
 #include <platform/physics/rigidbody.h>
 
+#include <gmock/gmock.h>
 #include <tests/battle/play/weapon_fixture.h>
+#include <tests/support/log_watch.h>
 #include <tests/support/vector_expectations.h>
 
 #include <cmath>
@@ -71,6 +73,7 @@ TEST_F(ProjectileTest, FlightTimeIsDistanceOverDivTimeOnAnArcAboveTheLine) {
         ProjectileView& arrow = *ranged(archer)->shotProjectile;
         const tp::Handle<ProjectileView> launched = &arrow;
         arrow.divTime = c.divTime;
+        tp::test_support::CapturedLog log;
         const tp::Vec3 from = arrow.transform().position();
         const tp::Vec3 to = from + tp::Vec3(0, 0, c.distance);
         putAimAt(target, to);
@@ -79,6 +82,8 @@ TEST_F(ProjectileTest, FlightTimeIsDistanceOverDivTimeOnAnArcAboveTheLine) {
         ASSERT_GT(secondsUntil([&] { return arrow.isShoot; }, 1), 0);
         EXPECT_NEAR(c.distance, arrow.distanceFromTarget, 1e-3f);
         EXPECT_EQ(20, arrow.divTime);
+        EXPECT_EQ(log.errors().size(), c.divTime > 0 ? 0u : 1u) << log.text();
+        EXPECT_THAT(log.errors(), testing::Each(testing::HasSubstr("divTime is not positive")));
 
         // The launch frame is the flight's first.
         int32_t flightFrames = 1;

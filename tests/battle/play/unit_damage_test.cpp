@@ -3,8 +3,10 @@
 #include <platform/physics/rigidbody.h>
 #include <platform/ui/graphic.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <tests/battle/play/unit_fight_fixture.h>
+#include <tests/support/log_watch.h>
 
 #include <limits>
 #include <vector>
@@ -209,7 +211,9 @@ TEST_F(UnitCanvas, NoAnchorsSkipsThePopUpButPays) {
     TavikCommonView& attacker = addUnit({.player = true, .unitID = "sword"});
     TavikCommonView& target = addUnit({.player = false, .position = {0, 0, 2}, .coinAnchors = 0});
     frames(1);
+    tp::test_support::CapturedLog log;
     target.healthHandler->ReduceHealth(10, &attacker);
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("no coin anchors")));
     EXPECT_EQ(level().currentLevelCoinCounter, 24);
     EXPECT_TRUE(shownCoinTexts(target).empty());
 }

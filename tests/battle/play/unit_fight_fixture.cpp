@@ -8,6 +8,7 @@
 #include <platform/animation/animation_system.h>
 #include <platform/animation/animator.h>
 #include <platform/maths/random.h>
+#include <platform/particles/particles.h>
 #include <platform/physics/collider.h>
 #include <platform/physics/physics_system.h>
 #include <platform/tween/tween_system.h>
@@ -36,9 +37,13 @@ void FightTest::SetUp() {
     startFightRun();
     storeProgress(prefs, 3);
     prefs.setInt(TavikPlayerController::kStartMarkerKey, 1); // no starting army
-    engine_ = std::make_unique<tp::Engine>(prefs, nullptr);
+    writeFightStage(folder);
+    folder.writeScene("");
+    library = std::make_unique<tp::ContentLibrary>(folder.root());
+    engine_ = std::make_unique<tp::Engine>(prefs, library.get());
     tp::installPhysics(*engine_);
     tp::installAnimation(*engine_);
+    tp::installParticles(*engine_);
     engine_->addSystem<tp::TweenSystem>();
 
     const FightHub built = buildFightHub(*engine_);
@@ -77,10 +82,10 @@ TavikCommonView& FightTest::addUnit(const UnitSetup& setup) {
         root.addComponent<TavikMagicHandler>();
         break;
     case Weapon::bresker:
-        root.addComponent<TavikBreskerHandler>();
+        addMelee<TavikBreskerHandler>(world, root);
         break;
     case Weapon::swordShield:
-        root.addComponent<TavikSwordShieldHandler>();
+        addSwordShield(world, root);
         break;
     case Weapon::none:
         break;
@@ -96,6 +101,7 @@ TavikCommonView& FightTest::addUnit(const UnitSetup& setup) {
         drag.size = {2, 3, 2};
         drag.isTrigger = true;
         input->inputCollider = &drag;
+        input->raycastPosition = &world.createObject("RaycastPos", &root);
     }
 
     tp::Animator& animator = addUnitModel(world, root, view);

@@ -9,11 +9,13 @@
 #include <battle/play/tavik_level_view.h>
 #include <battle/play/tavik_player_controller.h>
 #include <battle/play/tavik_score_handler.h>
+#include <platform/content/content_library.h>
 #include <platform/core/engine.h>
 #include <platform/prefs/preference_store.h>
 
 #include <gtest/gtest.h>
 #include <tests/battle/support/unit_parts.h>
+#include <tests/support/temp_content_folder.h>
 
 #include <cstdint>
 #include <functional>
@@ -66,7 +68,9 @@ protected:
     // The coin texts of a unit's canvas that are showing, in pool order.
     std::vector<tp::Text*> shownCoinTexts(const TavikCommonView& unit) const;
 
+    tp::test_support::TempContentFolder folder;
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
+    std::unique_ptr<tp::ContentLibrary> library;
     std::unique_ptr<tp::Engine> engine_;
     TavikController* hub_ = nullptr;
     TavikLevelController* level_ = nullptr;

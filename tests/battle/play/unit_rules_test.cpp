@@ -5,8 +5,10 @@
 #include <battle/play/tavik_score_handler.h>
 #include <platform/physics/rigidbody.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <tests/battle/play/unit_fight_fixture.h>
+#include <tests/support/log_watch.h>
 
 #include <limits>
 #include <string>
@@ -55,7 +57,9 @@ TEST(CoinsForHit, Chart) {
     for (const auto& c : cases)
         EXPECT_EQ(coinsForHit(c.levelNo, c.generation, c.id, chart), c.coins)
             << "level " << c.levelNo << " gen " << c.generation << " " << c.id;
+    tp::test_support::CapturedLog log;
     EXPECT_EQ(coinsForHit(5, 0, "sword", {}), 0);
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("the coin chart is empty")));
 }
 
 TEST(CoinPopUpText, Forms) {

@@ -6,7 +6,9 @@
 #include <platform/physics/collider.h>
 #include <platform/physics/rigidbody.h>
 
+#include <gmock/gmock.h>
 #include <tests/battle/play/weapon_fixture.h>
+#include <tests/support/log_watch.h>
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -302,6 +304,7 @@ TEST_F(WeaponAttackTest, LoosingTheWeaponDropsItOnceAndOnlyOnce) {
 }
 
 TEST_F(WeaponAttackTest, MissingSceneDataRefusesAttacks) {
+    tp::test_support::CapturedLog log;
     TavikCommonView& sword = addUnit({Kind::sword});
     MeleeWeaponHandler& hand = *melee(sword);
     tp::GameObject* swing = &hand.swingParticle->gameObject();
@@ -318,6 +321,13 @@ TEST_F(WeaponAttackTest, MissingSceneDataRefusesAttacks) {
     EXPECT_EQ(1000, target.totalHealth);
     EXPECT_TRUE(loop(sword).isShooting) << "a refused attack never ends, as a spearman's";
     EXPECT_TRUE(loop(bow).isShooting);
+    using testing::HasSubstr;
+    EXPECT_THAT(log.errors(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("TavikSwordHandler on /sword 0: unit hub, weapon collider"),
+                    HasSubstr("TavikSwordHandler on /sword 0: attack refused"),
+                    HasSubstr("TavikBowHandler on /bow 1: unit hub, projectile template"),
+                    HasSubstr("TavikBowHandler on /bow 1: attack refused")));
 }
 
 // ---- ranged attacks

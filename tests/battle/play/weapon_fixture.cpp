@@ -22,43 +22,6 @@ namespace battle::test {
 
 namespace {
 
-std::string hitTemplate(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "ParticleSystem",
-        "duration": 0.05, "looping": false, "playOnAwake": false, "startLifetime": 0.05,
-        "startRotation": 45}]})";
-}
-
-tp::ParticleSystem& quietParticle(tp::GameObject& object) {
-    auto& particle = object.addComponent<tp::ParticleSystem>();
-    particle.playOnAwake = false;
-    particle.looping = false;
-    particle.duration = 0.05f;
-    particle.startLifetime = tp::FloatRange{0.05f};
-    return particle;
-}
-
-// A held weapon: a small solid box with a body of its own.
-void addWeaponObject(tp::Engine& world, tp::GameObject& root, tp::Handle<tp::Collider>& collider,
-                     tp::Handle<tp::Rigidbody>& body) {
-    tp::GameObject& weapon = world.createObject("Weapon", &root);
-    weapon.transform().setLocalPosition({0.6f, 1, 0});
-    auto& rb = weapon.addComponent<tp::Rigidbody>();
-    rb.useGravity = true;
-    auto& box = weapon.addComponent<tp::BoxCollider>();
-    box.size = {0.1f, 0.1f, 0.1f};
-    collider = &box;
-    body = &rb;
-}
-
-template <class Handler>
-Handler& addMelee(tp::Engine& world, tp::GameObject& root) {
-    auto& handler = root.addComponent<Handler>();
-    addWeaponObject(world, root, handler.weaponCollider, handler.weaponBody);
-    tp::GameObject& swing = world.createObject("Swing", &root);
-    handler.swingParticle = &quietParticle(swing);
-    return handler;
-}
-
 template <class View>
 View& addProjectile(tp::Engine& world, tp::GameObject& object) {
     auto& view = object.addComponent<View>();
@@ -108,14 +71,9 @@ void addWeapon(tp::Engine& world, tp::GameObject& root, const WeaponUnit& setup)
     case Kind::bresker:
         addMelee<TavikBreskerHandler>(world, root);
         break;
-    case Kind::swordShield: {
-        auto& shield = addMelee<TavikSwordShieldHandler>(world, root);
-        tp::Handle<tp::Collider> leftCollider;
-        addWeaponObject(world, root, leftCollider, shield.leftHandWeaponRb);
-        shield.leftHandWeaponCol = leftCollider;
-        shield.shieldParticlePos = &world.createObject("ShieldPos", &root);
+    case Kind::swordShield:
+        addSwordShield(world, root);
         break;
-    }
     case Kind::bomb: {
         auto& bomb = addMelee<TavikBombManHandler>(world, root);
         tp::GameObject& blast = world.createObject("Blast", &root);
@@ -167,8 +125,7 @@ bool isRanged(Kind kind) {
 void WeaponTest::SetUp() {
     startFightRun();
 
-    folder.write("templates/HitPlayer.json", hitTemplate("HitPlayer"));
-    folder.write("templates/HitOpponent.json", hitTemplate("HitOpponent"));
+    writeFightStage(folder);
     folder.writeScene("");
     prefs.setInt(TavikLevelController::LEVEL_TUTORIAL_KEY, kTutorialDone);
     prefs.setInt(TavikLevelController::LEVEL_NO_KEY, 3);
@@ -180,20 +137,7 @@ void WeaponTest::SetUp() {
     engine_->addSystem<tp::TweenSystem>();
     engine_->loadSceneNow(0);
 
-    const FightHub built =
-        buildFightHub(*engine_, [](tp::GameObject& hubObject, TavikController& hub) {
-            auto& registry = hubObject.addComponent<TavikParticleController>();
-            const PlayerAndOpponentParticle sides{{"HitPlayer"}, {"HitOpponent"}};
-            for (PlayerAndOpponentParticle* slot :
-                 {&registry.regularArcharGotHitParticle, &registry.spearManGotHitParticle,
-                  &registry.spearManDoHitParticle, &registry.balloonShooterParticle,
-                  &registry.rockThrowerParticle, &registry.poisionThrowerParticle,
-                  &registry.clubberParticle, &registry.normalSwordParticle,
-                  &registry.swordWithShieldParticle, &registry.swordWithShieldDefenceParticle,
-                  &registry.berskerParticle, &registry.bombManParticle})
-                *slot = sides;
-            hub.particleController = &registry;
-        });
+    const FightHub built = buildFightHub(*engine_);
     hub_ = built.hub;
     players_ = built.players;
     levelView_ = built.levelView;

@@ -55,10 +55,9 @@ struct WeaponUnit {
 };
 
 // A battle hub with a hit-particle registry (templates "HitPlayer" and "HitOpponent", start
-// rotation 45), a ground
-// box on layer 6 with its top at y = 0, and units built in code with the weapon of their kind.
-// The fight loop stays idle (startFight is never set): tests drive the weapons directly.
-// Frames are 1/100 s; a fixed step runs every second frame.
+// rotation 45), a ground box on layer 6 with its top at y = 0, and units built in code with the
+// weapon of their kind. The fight loop stays idle (startFight is never set): tests drive the
+// weapons directly. Frames are 1/100 s; a fixed step runs every second frame.
 class WeaponTest : public testing::Test {
 protected:
     static constexpr float kFrame = 0.01f;

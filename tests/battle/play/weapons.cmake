@@ -1,4 +1,4 @@
-twinplay_test(battle_weapons_tests INCOMPLETE_FIXTURES
+twinplay_test(battle_weapons_tests
   SOURCES
     weapon_fixture.cpp
     weapon_attack_test.cpp

@@ -8,13 +8,15 @@
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 
+#include <tests/support/temp_content_folder.h>
+
 #include <cstdint>
-#include <functional>
 
 namespace battle::test {
 
-// Registers what a fight built in code needs, then starts a fresh run: battle statics cleared
-// and the process generator at seed 1, so draws repeat test to test.
+// Registers what a fight built in code needs, then starts a fresh run: battle statics cleared,
+// the process generator at seed 1, so draws repeat test to test, and a result page that leaves
+// the stage as it is.
 void startFightRun();
 // Clears the hub and battle statics a fight leaves; call once the engine is gone.
 void endFightRun();
@@ -26,11 +28,15 @@ struct FightHub {
     TavikLevelView* levelView = nullptr;
 };
 
-// The hub object (controller, level and player controllers) and a level object with its view,
-// linked to each other. `extend` adds to the hub object before it wakes.
-FightHub buildFightHub(
-    tp::Engine& engine,
-    const std::function<void(tp::GameObject& hubObject, TavikController& hub)>& extend = {});
+// The templates buildFightHub's hub uses: the level its level controller builds (an arena with
+// an empty board and environment, no opponents) and the hit particles "HitPlayer" and
+// "HitOpponent".
+void writeFightStage(const tp::test_support::TempContentFolder& folder);
+
+// The hub object (controller, game, level and player controllers, an empty unit catalogue, a
+// hit-particle registry naming the two hit templates for every weapon) whose level controller
+// builds the level writeFightStage wrote when the hub wakes.
+FightHub buildFightHub(tp::Engine& engine);
 
 // Gives every unit its target list, opponents first.
 void refreshTargetLists(TavikPlayerController& players);

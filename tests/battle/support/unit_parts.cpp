@@ -1,5 +1,6 @@
 // A unit's root, body, model with its animator, and its place in its army, built in code.
 #include <platform/animation/animator.h>
+#include <platform/particles/particle_system.h>
 #include <platform/physics/collider.h>
 #include <platform/physics/rigidbody.h>
 
@@ -72,6 +73,36 @@ void enlistUnit(TavikCommonView& view, bool player, TavikPlayerController& playe
 
 bool animBool(const TavikCommonView& unit, const char* name) {
     return unit.anim && unit.anim->getBool(name);
+}
+
+tp::ParticleSystem& quietParticle(tp::GameObject& object) {
+    auto& particle = object.addComponent<tp::ParticleSystem>();
+    particle.playOnAwake = false;
+    particle.looping = false;
+    particle.duration = 0.05f;
+    particle.startLifetime = tp::FloatRange{0.05f};
+    return particle;
+}
+
+void addWeaponObject(tp::Engine& world, tp::GameObject& root, tp::Handle<tp::Collider>& collider,
+                     tp::Handle<tp::Rigidbody>& body) {
+    tp::GameObject& weapon = world.createObject("Weapon", &root);
+    weapon.transform().setLocalPosition({0.6f, 1, 0});
+    auto& rb = weapon.addComponent<tp::Rigidbody>();
+    rb.useGravity = true;
+    auto& box = weapon.addComponent<tp::BoxCollider>();
+    box.size = {0.1f, 0.1f, 0.1f};
+    collider = &box;
+    body = &rb;
+}
+
+TavikSwordShieldHandler& addSwordShield(tp::Engine& world, tp::GameObject& root) {
+    auto& shield = addMelee<TavikSwordShieldHandler>(world, root);
+    tp::Handle<tp::Collider> leftCollider;
+    addWeaponObject(world, root, leftCollider, shield.leftHandWeaponRb);
+    shield.leftHandWeaponCol = leftCollider;
+    shield.shieldParticlePos = &world.createObject("ShieldPos", &root);
+    return shield;
 }
 
 } // namespace battle::test

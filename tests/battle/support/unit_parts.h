@@ -1,18 +1,22 @@
 // The parts of a battle unit built in code: its root, body, model and place in its army.
 #pragma once
 
+#include <battle/play/melee_handlers.h>
 #include <battle/play/tavik_common_view.h>
 #include <battle/play/tavik_level_view.h>
 #include <battle/play/tavik_player_controller.h>
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
+#include <platform/particles/particle_system.h>
 
 #include <cstdint>
 #include <string>
 
 namespace tp {
 class Animator;
-}
+class Collider;
+class Rigidbody;
+} // namespace tp
 
 namespace battle::test {
 
@@ -31,5 +35,23 @@ void enlistUnit(TavikCommonView& view, bool player, TavikPlayerController& playe
                 TavikLevelView& levelView);
 
 bool animBool(const TavikCommonView& unit, const char* name);
+
+// A particle that plays once, briefly, only when told.
+tp::ParticleSystem& quietParticle(tp::GameObject& object);
+// A held weapon under the root: a small solid box with a body of its own.
+void addWeaponObject(tp::Engine& world, tp::GameObject& root, tp::Handle<tp::Collider>& collider,
+                     tp::Handle<tp::Rigidbody>& body);
+
+// A melee handler with its weapon and swing effect.
+template <class Handler>
+Handler& addMelee(tp::Engine& world, tp::GameObject& root) {
+    auto& handler = root.addComponent<Handler>();
+    addWeaponObject(world, root, handler.weaponCollider, handler.weaponBody);
+    tp::GameObject& swing = world.createObject("Swing", &root);
+    handler.swingParticle = &quietParticle(swing);
+    return handler;
+}
+// The sword-and-shield handler, with its left-hand weapon and the shield effect's anchor too.
+TavikSwordShieldHandler& addSwordShield(tp::Engine& world, tp::GameObject& root);
 
 } // namespace battle::test
