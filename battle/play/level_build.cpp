@@ -18,10 +18,11 @@ namespace battle {
 namespace {
 
 // Where the board and the environment go: the level's first child, else the level itself.
-tp::GameObject& contentParent(tp::GameObject& level) {
+tp::GameObject& contentParent(const tp::Component& owner, tp::GameObject& level) {
     if (tp::GameObject* first = level.child(0))
         return *first;
-    tp::logError("TavikLevelController: level \"" + level.name() + "\" has no child to build into");
+    tp::logError(tp::describeOwner(&owner) + ": level \"" + level.name() +
+                 "\" has no child to build into");
     return level;
 }
 
@@ -41,8 +42,8 @@ tp::GameObject* createUnder(tp::Engine& engine, const tp::TemplateRef& ref, tp::
     return object;
 }
 
-bool checkOpponent(const TavikLevelView& view, const TavikLevelView::OpponentSetting& setting,
-                   const margeGen* entry) {
+bool checkOpponent(const tp::Component& owner, const TavikLevelView& view,
+                   const TavikLevelView::OpponentSetting& setting, const margeGen* entry) {
     std::string fault;
     const tp::GameObject* spots = view.opponentPositionVector3.get();
     if (!entry)
@@ -54,7 +55,8 @@ bool checkOpponent(const TavikLevelView& view, const TavikLevelView::OpponentSet
         fault = "spot " + std::to_string(setting.PositionIndex) + " out of range";
     if (fault.empty())
         return true;
-    tp::logError("TavikLevelController: opponent \"" + setting.UnitID + "\" skipped: " + fault);
+    tp::logError(tp::describeOwner(&owner) + ": opponent \"" + setting.UnitID +
+                 "\" skipped: " + fault);
     return false;
 }
 
@@ -62,7 +64,7 @@ bool checkOpponent(const TavikLevelView& view, const TavikLevelView::OpponentSet
 
 void TavikLevelController::InstantiateLevel() {
     if (levels.empty()) {
-        tp::logError("TavikLevelController: no levels to build");
+        tp::logError(tp::describeOwner(this) + ": no levels to build");
         return;
     }
     const int32_t last = static_cast<int32_t>(levels.size()) - 1;
@@ -74,12 +76,12 @@ void TavikLevelController::InstantiateLevel() {
     levelObject->transform().setPosition({0, 0, 0});
     TavikLevelView* view = levelObject->getComponent<TavikLevelView>();
     if (!view) {
-        tp::logError("TavikLevelController: level " + std::to_string(index) +
+        tp::logError(tp::describeOwner(this) + ": level " + std::to_string(index) +
                      " has no TavikLevelView");
         return;
     }
     view->winParticle = winParticle;
-    tp::GameObject& inner = contentParent(*levelObject);
+    tp::GameObject& inner = contentParent(*this, *levelObject);
 
     tp::GameObject* grid =
         createUnder(world, playerGridHolder, &inner, localPositionOf(view->PlayPositionHolder));
@@ -94,16 +96,16 @@ void TavikLevelController::InstantiateLevel() {
         createUnder(world, EnvPerfabs[static_cast<size_t>(env)], &inner,
                     localPositionOf(view->EnvHolder));
     else
-        tp::logError("TavikLevelController: no environment for type " + std::to_string(env));
+        tp::logError(tp::describeOwner(this) + ": no environment for type " + std::to_string(env));
 
     view->opponentList.clear();
     const TavikMargeController* catalogue = TavikController::catalogue();
     if (!catalogue)
-        tp::logError("TavikLevelController: no unit catalogue to build the opponents from");
+        tp::logError(tp::describeOwner(this) + ": no unit catalogue to build the opponents from");
     const auto settings = view->opponentSettingList;
     for (const auto& setting : settings) {
         const margeGen* entry = catalogue ? catalogue->GetThisUnit(setting.UnitID) : nullptr;
-        if (!checkOpponent(*view, setting, entry))
+        if (!checkOpponent(*this, *view, setting, entry))
             continue;
         tp::GameObject* unit = createUnder(
             world, entry->unitGenList[static_cast<size_t>(setting.OpponentLevel)],
@@ -113,7 +115,7 @@ void TavikLevelController::InstantiateLevel() {
         unit->transform().setRotation(tp::eulerToQuat({0, 180, 0}));
         TavikCommonView* common = unit->getComponent<TavikCommonView>();
         if (!common) {
-            tp::logError("TavikLevelController: opponent \"" + setting.UnitID +
+            tp::logError(tp::describeOwner(this) + ": opponent \"" + setting.UnitID +
                          "\" has no TavikCommonView");
             continue;
         }

@@ -40,7 +40,7 @@ void TavikCameraController::start() {
     tp::Camera* cam = mainCam.get();
     tp::GameObject* pose = playTimeCameraPos.get();
     if (!cam || !pose) {
-        tp::logError("TavikCameraController: no camera or play pose to fit");
+        tp::logError(tp::describeOwner(this) + ": no camera or play pose to fit");
         return;
     }
     tp::Transform& camTransform = cam->transform();
@@ -54,7 +54,7 @@ void TavikCameraController::SetPlaytimeCameraPos() {
     tp::Camera* cam = mainCam.get();
     tp::GameObject* pose = playTimeCameraPos.get();
     if (!cam || !pose) {
-        tp::logError("TavikCameraController: no camera or play pose to move to");
+        tp::logError(tp::describeOwner(this) + ": no camera or play pose to move to");
         return;
     }
     tp::tween::move(cam->transform(), pose->transform().position(), camSetTime);

@@ -70,7 +70,7 @@ void TavikCommonView::awake() {
     if (attackHandler)
         attackHandler->InitializePlayer(*this);
     else
-        tp::logError("a battle unit without TavikAttackHandler: " + tp::describeOwner(this));
+        tp::logError(tp::describeOwner(this) + ": a battle unit without TavikAttackHandler");
 
     scoreHandler = self.getComponent<TavikScoreHandler>();
     healthHandler = self.getComponent<TavikHealthHandler>();
@@ -143,8 +143,7 @@ void TavikCommonView::OnDead() {
                 scoreHandler->ShowScore(killPopUpCoins(thisUnitData.unitCurrentGeneration));
         }
     } else {
-        tp::logError("a unit died with no battle hub to leave its army: " +
-                     tp::describeOwner(this));
+        tp::logError(tp::describeOwner(this) + ": died with no battle hub to leave its army");
     }
     if (hub && hub->levelController)
         hub->levelController->CheckForGameOver();

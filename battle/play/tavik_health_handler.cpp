@@ -115,7 +115,7 @@ void TavikHealthHandler::ReduceHealth(float damage, TavikCommonView* attacker) {
     if (!target)
         return;
     if (!attacker) {
-        tp::logError("a hit with no attacker was ignored: " + tp::describeOwner(this));
+        tp::logError(tp::describeOwner(this) + ": a hit with no attacker was ignored");
         return;
     }
 
@@ -157,7 +157,7 @@ void TavikHealthHandler::ReduceHealth(float damage, TavikCommonView* attacker) {
 
     TavikLevelController* level = TavikController::level();
     if (!level) {
-        tp::logError("no level controller to pay the coins of a hit");
+        tp::logError(tp::describeOwner(this) + ": no level controller to pay the coins of a hit");
         return;
     }
     hitCoins = coinsForHit(level->GetCurrentLevelNo(), attacker->thisUnitData.unitCurrentGeneration,

@@ -116,7 +116,7 @@ void TavikLevelController::DoStartFight() {
         rebuildTargets(players->OpponentArmy());
         rebuildTargets(players->PlayerArmy());
     } else {
-        tp::logError("TavikLevelController: no player controller to start the fight");
+        tp::logError(tp::describeOwner(this) + ": no player controller to start the fight");
     }
     if (TavikLevelView* view = currentLevelView.get()) {
         if (tp::GameObject* grid = view->playerGridHolder.get())
@@ -130,7 +130,7 @@ void TavikLevelController::CheckForGameOver() {
         return;
     TavikPlayerController* players = TavikController::players();
     if (!players) {
-        tp::logError("TavikLevelController: no player controller to check the fight");
+        tp::logError(tp::describeOwner(this) + ": no player controller to check the fight");
         return;
     }
     if (!players->OpponentArmy().empty()) {
@@ -158,7 +158,7 @@ void TavikLevelController::LevelFinished() {
     if (TavikGameController* game = TavikController::game())
         game->DoGameOver();
     else
-        tp::logError("TavikLevelController: no game controller to finish the level");
+        tp::logError(tp::describeOwner(this) + ": no game controller to finish the level");
     if (isSuccess)
         UnlockNewLevel();
 }

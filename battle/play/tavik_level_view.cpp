@@ -43,7 +43,7 @@ tp::Vec3 TavikLevelView::GetOpponentPosition(int32_t index) const {
     const tp::GameObject* spot =
         spots && index >= 0 ? spots->child(static_cast<size_t>(index)) : nullptr;
     if (!spot) {
-        tp::logError("TavikLevelView: no opponent spot " + std::to_string(index));
+        tp::logError(tp::describeOwner(this) + ": no opponent spot " + std::to_string(index));
         return {0, 0, 0};
     }
     return spot->transform().localPosition();

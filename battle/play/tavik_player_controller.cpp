@@ -85,7 +85,7 @@ void TavikPlayerController::start() {
     TavikLevelController* level = TavikController::level();
     opponentSource_ = level ? level->currentLevelView : nullptr;
     if (!opponentSource_)
-        tp::logError("TavikPlayerController: no built level to take the opponents from");
+        tp::logError(tp::describeOwner(this) + ": no built level to take the opponents from");
 }
 
 UnitList& TavikPlayerController::OpponentArmy() {
@@ -108,7 +108,7 @@ void TavikPlayerController::SpawnUnitInPlayerGrid(TavikGridView& cell, const std
     if (TavikCommonView* view = unit->getComponent<TavikCommonView>())
         mainPlayerCommonView.push_back(view);
     else
-        tp::logError("TavikPlayerController: unit \"" + unitID + "\" has no TavikCommonView");
+        tp::logError(tp::describeOwner(this) + ": unit \"" + unitID + "\" has no TavikCommonView");
     if (!popIn)
         return;
     unit->transform().setLocalScale(tp::Vec3{kPopInScale});

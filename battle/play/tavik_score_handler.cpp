@@ -91,13 +91,13 @@ void TavikScoreHandler::ShowScore(int32_t n) {
     if (!text)
         return;
     if (scorePosList.empty()) {
-        tp::logError("no coin anchors to fly a coin text to: " + tp::describeOwner(this));
+        tp::logError(tp::describeOwner(this) + ": no coin anchors to fly a coin text to");
         return;
     }
     const int32_t pick = tp::processRandom().range(0, static_cast<int32_t>(scorePosList.size()));
     tp::GameObject* anchor = scorePosList[static_cast<size_t>(pick)].get();
     if (!anchor) {
-        tp::logError("a coin anchor is missing: " + tp::describeOwner(this));
+        tp::logError(tp::describeOwner(this) + ": a coin anchor is missing");
         return;
     }
 

@@ -72,7 +72,8 @@ void UI::ShowMergeUI(const std::string& unitID, int32_t generation) {
         return;
     const std::vector<MergeCard>& cards = archer ? archerGenarations : meleGenarations;
     if (generation >= static_cast<int32_t>(cards.size())) {
-        tp::logError("UI: no " + unitID + " card for generation " + std::to_string(generation));
+        tp::logError(tp::describeOwner(this) + ": no " + unitID + " card for generation " +
+                     std::to_string(generation));
         return;
     }
     setActive(mergePannel, true);

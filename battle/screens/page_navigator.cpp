@@ -110,14 +110,14 @@ tp::Sequence UI::showSequence(tp::TemplateRef page, bool destroyCurrent, bool sh
             panel->gameObject().setActive(true);
             co_await panelZoom(iLoadingPanel, kPanelZoomTarget, kPanelZoomSeconds);
         } else {
-            tp::logError("UI: no loading panel to show");
+            tp::logError(tp::describeOwner(this) + ": no loading panel to show");
         }
     }
 
     auto closed = std::make_shared<bool>(false);
     if (!closeCurrentPage(destroyCurrent, closed)) {
         // The scene always holds the menu page, so this is broken content.
-        tp::logError("UI: no current page to replace; the show stops");
+        tp::logError(tp::describeOwner(this) + ": no current page to replace; the show stops");
         co_return;
     }
     while (!*closed)
@@ -137,7 +137,7 @@ tp::Sequence UI::showSequence(tp::TemplateRef page, bool destroyCurrent, bool sh
         shown->addComponent<UIPage>();
         shown->setName(prototype->name());
     } else {
-        tp::logError("UI: no page template \"" + page.name + "\"");
+        tp::logError(tp::describeOwner(this) + ": no page template \"" + page.name + "\"");
     }
     currentActivePage = shown;
 

@@ -86,7 +86,7 @@ tp::Sequence TavikUIGameOver::WaitAndShowGameOver() {
 void TavikUIGameOver::ShowGameOverMenu() {
     TavikLevelController* level = TavikController::level();
     if (!level) {
-        tp::logError("battle: the result page finds no level controller; nothing is paid");
+        tp::logError(tp::describeOwner(this) + ": no level controller; nothing is paid");
         return;
     }
     setShown(coinPanel, true);

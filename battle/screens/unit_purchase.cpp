@@ -90,7 +90,7 @@ TavikGridView* tutorialCell(const TavikPlayerController& players) {
         return nullptr;
     const TavikLevelView* view = builtLevel();
     if (!view || index >= view->gridList.size()) {
-        tp::logError("TavikPlayerController: no tutorial cell " + std::to_string(index));
+        tp::logError(tp::describeOwner(&players) + ": no tutorial cell " + std::to_string(index));
         return nullptr;
     }
     return view->gridList[index].get();
@@ -101,7 +101,8 @@ TavikGridView* tutorialCell(const TavikPlayerController& players) {
 void purchaseUnit(TavikPlayerController& players, TavikUnitInfo& card) {
     TavikLevelView* view = builtLevel();
     if (!view) {
-        tp::logError("TavikPlayerController: no built level to buy \"" + card.unitID + "\" into");
+        tp::logError(tp::describeOwner(&players) + ": no built level to buy \"" + card.unitID +
+                     "\" into");
         return;
     }
     const std::string unitID = card.unitID;
