@@ -1,7 +1,7 @@
 # Registered by hand rather than with twinplay_test: the tests need a name prefix so that
 # `ctest -R battle_board` finds them.
 add_executable(battle_board_tests
-  board_test_fixture.cpp
+  board_fixture.cpp
   grid_view_test.cpp
   dragging_test.cpp)
 target_link_libraries(battle_board_tests PRIVATE battle_play

@@ -4,7 +4,7 @@
 #include <battle/play/tavik_controller.h>
 #include <platform/camera/camera.h>
 
-#include <tests/battle/play/flow_test_fixture.h>
+#include <tests/battle/play/flow_fixture.h>
 #include <tests/support/vector_expectations.h>
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <platform/core/game_object.h>
 #include <platform/render/mesh_renderer.h>
 
-#include <tests/battle/play/board_test_fixture.h>
+#include <tests/battle/play/board_fixture.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 # Registered by hand rather than with twinplay_test: the tests need a name prefix so that
 # `ctest -R battle_flow` finds them.
 add_executable(battle_flow_tests
-  flow_test_fixture.cpp
+  flow_fixture.cpp
   level_flow_test.cpp
   level_build_test.cpp
   camera_fit_test.cpp)

@@ -3,7 +3,7 @@
 #include <battle/play/board_hooks.h>
 #include <platform/render/mesh_renderer.h>
 
-#include <tests/battle/play/board_test_fixture.h>
+#include <tests/battle/play/board_fixture.h>
 
 namespace battle::test {
 

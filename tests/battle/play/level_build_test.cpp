@@ -6,7 +6,7 @@
 #include <platform/core/transform.h>
 
 #include <gmock/gmock.h>
-#include <tests/battle/play/flow_test_fixture.h>
+#include <tests/battle/play/flow_fixture.h>
 #include <tests/support/log_watch.h>
 #include <tests/support/vector_expectations.h>
 

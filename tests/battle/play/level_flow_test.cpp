@@ -7,7 +7,7 @@
 #include <platform/core/process_statics.h>
 #include <platform/particles/particle_system.h>
 
-#include <tests/battle/play/flow_test_fixture.h>
+#include <tests/battle/play/flow_fixture.h>
 
 namespace battle::test {
 

@@ -4,7 +4,7 @@
 #include <platform/ui/canvas.h>
 #include <platform/ui/graphic.h>
 
-#include <tests/battle/screens/screens_test_fixture.h>
+#include <tests/battle/screens/screens_fixture.h>
 
 #include <string>
 #include <vector>

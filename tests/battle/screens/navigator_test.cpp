@@ -9,7 +9,7 @@
 #include <platform/ui/rect_transform.h>
 
 #include <gmock/gmock.h>
-#include <tests/battle/screens/screens_test_fixture.h>
+#include <tests/battle/screens/screens_fixture.h>
 
 namespace battle::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <platform/services/system_language.h>
 #include <platform/ui/graphic.h>
 
-#include <tests/battle/screens/shop_test_fixture.h>
+#include <tests/battle/screens/shop_fixture.h>
 
 #include <optional>
 

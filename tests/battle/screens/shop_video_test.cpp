@@ -4,7 +4,7 @@
 #include <platform/services/app_settings.h>
 #include <platform/services/main_thread_queue.h>
 
-#include <tests/battle/screens/shop_test_fixture.h>
+#include <tests/battle/screens/shop_fixture.h>
 
 namespace battle::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <platform/animation/animator.h>
 #include <platform/ui/graphic.h>
 
-#include <tests/battle/screens/shop_test_fixture.h>
+#include <tests/battle/screens/shop_fixture.h>
 
 namespace battle::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <battle/screens/score_widgets.h>
 #include <platform/ui/graphic.h>
 
-#include <tests/battle/screens/screens_test_fixture.h>
+#include <tests/battle/screens/screens_fixture.h>
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <tests/jumping/round/fake_hub_services.h>
-#include <tests/jumping/round/hub_test_fixture.h>
+#include <tests/jumping/round/hub_fixture.h>
 #include <tests/support/log_watch.h>
 
 namespace jumping::test {

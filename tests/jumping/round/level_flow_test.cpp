@@ -1,6 +1,6 @@
 // The hub in a level mode: the level's table and line, the retry from row 0, and the finish
 // that counts a level once.
-#include <tests/jumping/round/hub_test_fixture.h>
+#include <tests/jumping/round/hub_fixture.h>
 #include <tests/jumping/round/silent_hub_sounds.h>
 
 #include <algorithm>

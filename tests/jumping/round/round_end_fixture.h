@@ -4,7 +4,7 @@
 #include <platform/ui/graphic.h>
 
 #include <tests/jumping/round/fake_hub_services.h>
-#include <tests/jumping/round/hub_test_fixture.h>
+#include <tests/jumping/round/hub_fixture.h>
 
 #include <string>
 

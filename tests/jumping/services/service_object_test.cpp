@@ -14,7 +14,7 @@
 #include <platform/services/main_thread_queue.h>
 #include <platform/time/clock.h>
 
-#include <tests/jumping/round/hub_test_fixture.h>
+#include <tests/jumping/round/hub_fixture.h>
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 // Broken content under test: every fault named by file, object and field, and size and time bounds.
-#include "content_test_support.h"
+#include "test_components.h"
 
 #include <platform/content/content_error.h>
 #include <platform/content/content_library.h>

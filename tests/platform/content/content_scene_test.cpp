@@ -1,5 +1,5 @@
 // Scenes from content under test: nested objects, components told apart, templates, overrides.
-#include "content_test_support.h"
+#include "test_components.h"
 
 #include <platform/content/content_library.h>
 #include <platform/maths/rotation.h>

@@ -1,6 +1,6 @@
 // An object's activeness in its tree, which is remembered between changes of the trees.
 
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 namespace tp::core_tests {
 namespace {

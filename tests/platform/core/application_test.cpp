@@ -1,5 +1,5 @@
 // The application's run under test: a restart, and a first scene that is broken.
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 #include <platform/core/application.h>
 #include <platform/core/process_statics.h>

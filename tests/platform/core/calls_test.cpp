@@ -1,5 +1,5 @@
 // Delayed and repeating calls and messages under test: timing, cancelling and lifetime.
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 #include <tests/support/log_watch.h>
 

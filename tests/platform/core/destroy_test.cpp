@@ -1,5 +1,5 @@
 // Destroying objects and components under test: at once, delayed, twice, and kept across loads.
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 namespace tp::core_tests {
 namespace {

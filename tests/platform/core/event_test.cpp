@@ -1,5 +1,5 @@
 // Multicast events under test: owners destroyed, unsubscribing during a raise.
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 #include <platform/core/event.h>
 

@@ -1,6 +1,6 @@
 // The frame loop's contract: who gets stepped, who starts, and how much fixed time one frame holds.
 
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 #include <gmock/gmock.h>
 #include <tests/support/log_watch.h>

@@ -1,5 +1,5 @@
 // Instantiating under test: copies with their fields and references, placed, woken and by name.
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 #include <platform/maths/rotation.h>
 

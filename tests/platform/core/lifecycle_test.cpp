@@ -1,5 +1,5 @@
 // The order of component hooks under test: wake, enable, start and disable as objects come and go.
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 namespace tp::core_tests {
 namespace {

@@ -1,5 +1,5 @@
 // Timed sequences under test: when they step, each kind of wait, nesting, and their owner's end.
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 #include <tests/support/log_watch.h>
 

@@ -1,5 +1,5 @@
 // Transforms under test: Euler angles, parent chains, reparenting, directions and turning.
-#include "core_test_support.h"
+#include "core_fixture.h"
 
 #include <platform/maths/rotation.h>
 #include <platform/maths/vector_math.h>

@@ -9,7 +9,7 @@
 #include <platform/tween/tween_system.h>
 #include <platform/ui/ui.h>
 
-#include <tests/battle/play/board_test_fixture.h>
+#include <tests/battle/play/board_fixture.h>
 #include <tests/battle/support/board_content.h>
 #include <tests/battle/support/frames.h>
 #include <tests/battle/support/hub_scene.h>

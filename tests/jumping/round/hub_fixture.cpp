@@ -6,7 +6,7 @@
 #include <platform/tween/tween_system.h>
 #include <platform/ui/ui.h>
 
-#include <tests/jumping/round/hub_test_fixture.h>
+#include <tests/jumping/round/hub_fixture.h>
 
 namespace jumping::test {
 

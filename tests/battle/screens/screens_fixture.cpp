@@ -7,7 +7,7 @@
 #include <platform/tween/tween_system.h>
 #include <platform/ui/ui.h>
 
-#include <tests/battle/screens/screens_test_fixture.h>
+#include <tests/battle/screens/screens_fixture.h>
 #include <tests/battle/support/frames.h>
 
 #include <utility>

@@ -21,7 +21,7 @@
 #include <platform/ui/selectable.h>
 #include <platform/ui/ui.h>
 
-#include <tests/battle/screens/shop_test_fixture.h>
+#include <tests/battle/screens/shop_fixture.h>
 #include <tests/battle/support/board_content.h>
 #include <tests/battle/support/frames.h>
 #include <tests/battle/support/hub_scene.h>

@@ -11,7 +11,7 @@
 #include <platform/particles/particles.h>
 #include <platform/tween/tween_system.h>
 
-#include <tests/battle/play/flow_test_fixture.h>
+#include <tests/battle/play/flow_fixture.h>
 #include <tests/battle/support/frames.h>
 #include <tests/battle/support/hub_scene.h>
 
