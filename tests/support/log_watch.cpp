@@ -63,18 +63,17 @@ void CapturedLog::take(LogLevel level, std::string_view message) {
     text_ += '\n';
 }
 
-void watchLogErrors(bool failOnUnexpected) {
-    setLogSink([failOnUnexpected](LogLevel level, std::string_view message) {
+void watchLogErrors() {
+    setLogSink([](LogLevel level, std::string_view message) {
         if (CapturedLog* captured = CapturedLog::current()) {
             captured->take(level, message);
             return;
         }
-        if (failOnUnexpected && level == LogLevel::Error)
+        if (level == LogLevel::Error)
             unexpectedErrors().emplace_back(message);
         writeLogLineToStderr(level, message);
     });
-    if (failOnUnexpected)
-        ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedErrorCheck);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedErrorCheck);
 }
 
 } // namespace tp::test_support

@@ -37,6 +37,6 @@ private:
 };
 
 // Sends the engine's log through the watch; the test main calls it once.
-void watchLogErrors(bool failOnUnexpected);
+void watchLogErrors();
 
 } // namespace tp::test_support

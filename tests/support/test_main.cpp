@@ -5,10 +5,6 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-#ifdef TWINPLAY_TOLERATE_LOG_ERRORS
-    tp::test_support::watchLogErrors(false);
-#else
-    tp::test_support::watchLogErrors(true);
-#endif
+    tp::test_support::watchLogErrors();
     return RUN_ALL_TESTS();
 }

@@ -7,5 +7,5 @@ add_executable(battle_board_tests
 target_link_libraries(battle_board_tests PRIVATE battle_play
                       platform_content platform_tween platform_physics platform_render
                       platform_input platform_ui platform_camera
-                      battle_test_support test_main_strict GTest::gtest GTest::gmock)
+                      battle_test_support test_main GTest::gtest GTest::gmock)
 gtest_discover_tests(battle_board_tests TEST_PREFIX "battle_board." DISCOVERY_TIMEOUT 60)

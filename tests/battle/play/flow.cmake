@@ -8,5 +8,5 @@ add_executable(battle_flow_tests
 target_link_libraries(battle_flow_tests PRIVATE battle_play
                       framework_services platform_content platform_tween platform_particles
                       platform_camera platform_physics
-                      battle_test_support test_main_strict GTest::gtest GTest::gmock)
+                      battle_test_support test_main GTest::gtest GTest::gmock)
 gtest_discover_tests(battle_flow_tests TEST_PREFIX "battle_flow." DISCOVERY_TIMEOUT 60)

@@ -4,7 +4,9 @@
 #include <platform/ui/canvas.h>
 #include <platform/ui/graphic.h>
 
+#include <gmock/gmock.h>
 #include <tests/battle/screens/screens_fixture.h>
+#include <tests/support/log_watch.h>
 
 #include <string>
 #include <vector>
@@ -82,7 +84,9 @@ TEST_F(GenerationCards, OnlyANewGenerationOfAShopLineIsPresented) {
         TearDown();
         SetUp();
         start(c.storedArcher, c.storedMelee);
+        tp::test_support::CapturedLog log;
         BoardHooks::runShowMergeUI(c.unitID, c.generation);
+        EXPECT_EQ(log.errors().size(), c.generation >= kCardsPerLine ? 1u : 0u) << log.text();
         EXPECT_EQ(active("/Canvas/Merge"), c.presented);
         seconds(3);
         EXPECT_EQ(prefs.getInt(kArcherGenUnlockedKey), c.archerAfter);

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 #include <tests/battle/screens/screens_fixture.h>
+#include <tests/support/log_watch.h>
 
 namespace battle::test {
 namespace {
@@ -139,7 +140,14 @@ TEST_F(Navigator, WithoutANavigatorTheSeamsKeepTheirDefaults) {
     EXPECT_EQ(hooks.currentActivePage(), nullptr);
     EXPECT_EQ(hooks.purchasePrefab(), nullptr);
 
-    BattleScreens::current().showGameplayPage();
+    {
+        // This hub has neither a level nor a player controller: the start says so, and goes on.
+        tp::test_support::CapturedLog log;
+        BattleScreens::current().showGameplayPage();
+        EXPECT_THAT(log.errors(),
+                    testing::ElementsAre(testing::HasSubstr("the hub has no level controller"),
+                                         testing::HasSubstr("the hub has no player controller")));
+    }
     EXPECT_TRUE(TavikGlobalData::isInFight) << "the fight starts at once";
     BoardHooks::runShowMergeUI("archar", 1); // nothing to show, nothing breaks
     BattleScreens::current().showResultPage(true);

@@ -18,6 +18,7 @@
 #include <platform/ui/ui.h>
 
 #include <tests/battle/screens/result_page_fixture.h>
+#include <tests/battle/support/board_content.h>
 #include <tests/battle/support/frames.h>
 #include <tests/battle/support/hub_scene.h>
 
@@ -63,8 +64,11 @@ std::string resultPage() {
 const char* kScene = R"(
     {"name": "Services", "components": [{"type": "DontDestroy"}, {"type": "Ads"}]},
     {"name": "BattleHub", "components": [
-      {"type": "TavikController", "levelController": "/BattleHub"},
-      {"type": "TavikLevelController"}]},
+      {"type": "TavikController", "levelController": "/BattleHub",
+       "margeController": "/BattleHub"},
+      {"type": "TavikMargeController"},
+      {"type": "TavikLevelController", "levels": [{"level": "Level0"}],
+       "playerGridHolder": "Grid", "EnvPerfabs": ["Env"]}]},
     {"name": "Canvas", "components": [
       {"type": "Canvas"}, {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})";
 
@@ -107,7 +111,9 @@ void ResultPageTest::load(double balance) {
     folder.write("animators/Wheel.json", kWheelClip);
     folder.write("templates/ResultPage.json", resultPage());
     folder.write("templates/WheelOnly.json", kWheel);
-    folder.writeScene(kScene);
+    writeBareLevel(folder);
+    folder.write("templates/Grid.json", R"({"name": "Grid"})");
+    folder.writeScene(std::string(kScene) + ",\n" + dialogObjects());
     prefs.setInt(TavikLevelController::LEVEL_TUTORIAL_KEY, 6);
     prefs.setInt(TavikLevelController::LEVEL_KEY, 0);
     prefs.setString(framework::StoreManager::DEFAULT_VIRTUAL_CURENCY, tp::formatDouble(balance));

@@ -112,13 +112,6 @@ std::string menuPage() {
            shopCard("Archar", "archar") + ", " + shopCard("Sword", "sword") + "]}]}]}";
 }
 
-const char* kDialog = R"({"name": "DialogCanvas", "components": [{"type": "Canvas"}]},
-  {"name": "Dialog", "components": [
-    {"type": "PopUp", "canvas": "/DialogCanvas", "details": "/Dialog/Details", "submitTextValue": "/Dialog/Submit"}],
-  "children": [
-    {"name": "Details", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-    {"name": "Submit", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})";
-
 } // namespace
 
 ShopTest::ShopTest() {
@@ -194,7 +187,7 @@ void ShopTest::load() {
       {"name": "Players"},
       )" +
         std::string(adService ? R"({"name": "AdService", "components": [{"type": "Ads"}]},)" : "") +
-        std::string(kDialog) + ",\n" + menuPage());
+        dialogObjects() + ",\n" + menuPage());
     library = std::make_unique<tp::ContentLibrary>(folder.root());
     reload();
 }

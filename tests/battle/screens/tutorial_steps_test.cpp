@@ -3,7 +3,9 @@
 #include <platform/animation/animator.h>
 #include <platform/ui/graphic.h>
 
+#include <gmock/gmock.h>
 #include <tests/battle/screens/shop_fixture.h>
+#include <tests/support/log_watch.h>
 
 namespace battle::test {
 namespace {
@@ -47,7 +49,12 @@ TEST_F(TutorialTest, AFreshInstallHidesTheCardsAndMovesToTheFirstPurchase) {
     EXPECT_FALSE(active("/Menu/Hints"));
     // A reload in the same run keeps the store.
     storeCoins(5);
-    reload();
+    {
+        // Nothing bought yet: the second step finds no unit to make draggable.
+        tp::test_support::CapturedLog log;
+        reload();
+        EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("no army entry 0")));
+    }
     EXPECT_DOUBLE_EQ(coins(), 5);
     EXPECT_EQ(step(), 2);
 }

@@ -24,4 +24,25 @@ void writeBareLevel(const tp::test_support::TempContentFolder& folder) {
         "children": [{"name": "Inner"}, {"name": "PlayPosition"}]})");
 }
 
+std::string dialogObjects() {
+    return R"({"name": "DialogCanvas", "components": [{"type": "Canvas"}],
+  "children": [
+    {"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+    {"name": "Box", "components": [{"type": "RectTransform"}], "children": [
+      {"name": "Submit", "components": [{"type": "RectTransform"}], "children": [
+        {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
+      {"name": "Cancel", "components": [{"type": "RectTransform"}], "children": [
+        {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
+      {"name": "Details", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
+    {"name": "Revive", "active": false,
+     "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
+  {"name": "Dialog", "components": [
+    {"type": "PopUp", "canvas": "/DialogCanvas", "panel": "/DialogCanvas/Panel",
+     "popUpBox": "/DialogCanvas/Box", "revivePopUp": "/DialogCanvas/Revive",
+     "reviveSliceImage": "/DialogCanvas/Revive", "submit": "/DialogCanvas/Box/Submit",
+     "cancel": "/DialogCanvas/Box/Cancel", "submitTextValue": "/DialogCanvas/Box/Submit/Label",
+     "cancelTextValue": "/DialogCanvas/Box/Cancel/Label",
+     "details": "/DialogCanvas/Box/Details"}]})";
+}
+
 } // namespace battle::test

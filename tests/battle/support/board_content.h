@@ -14,5 +14,8 @@ std::string boardUnitTemplate(const std::string& name, const std::string& unitID
                               int32_t generation, bool mainPlayer);
 // "Level0", a level with no opponents and only its play position, and an empty "Env".
 void writeBareLevel(const tp::test_support::TempContentFolder& folder);
+// The dialog (object "Dialog" with a PopUp, and "DialogCanvas") with every part it opens and
+// closes, as a comma-separated pair of scene objects.
+std::string dialogObjects();
 
 } // namespace battle::test
