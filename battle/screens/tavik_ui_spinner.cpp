@@ -32,6 +32,8 @@ void TavikUiSpinner::describe(tp::TypeDecl<TavikUiSpinner>& d) {
         .field("bonusCoin", &TavikUiSpinner::bonusCoin)
         .field("anim", &TavikUiSpinner::anim)
         .method("ClaimButton", &TavikUiSpinner::ClaimButton);
+    d.state("bonusAmount", &TavikUiSpinner::bonusAmount_)
+        .state("isClaimed", &TavikUiSpinner::isClaimed_);
 }
 
 void TavikUiSpinner::onEnable() {
@@ -67,10 +69,6 @@ void TavikUiSpinner::ClaimButton() {
             animator->speed = 0;
     }
     framework::Ads::ShowRewarded(wheelReward(bonusAmount_));
-}
-
-nlohmann::json TavikUiSpinner::inspectState() const {
-    return {{"bonusAmount", bonusAmount_}, {"isClaimed", isClaimed_}};
 }
 
 } // namespace battle

@@ -4,7 +4,6 @@
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 
 #include <cstdint>
@@ -16,7 +15,7 @@ class Text;
 
 namespace battle {
 
-class TavikUiSpinner final : public tp::Component, public tp::Inspectable {
+class TavikUiSpinner final : public tp::Component {
 public:
     static constexpr const char* kSpinParameter = "spin";
 
@@ -36,7 +35,6 @@ public:
 
     void onEnable() override;
     void update() override;
-    nlohmann::json inspectState() const override;
 
 private:
     // coinMulti x the level's coin counter; false with no level controller.

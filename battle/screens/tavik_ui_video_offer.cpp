@@ -26,6 +26,8 @@ void TavikUIVideoOffer::describe(tp::TypeDecl<TavikUIVideoOffer>& d) {
                     return problem;
             return std::string();
         });
+    d.state("remainingFill", &TavikUIVideoOffer::remainingFill_)
+        .state("isCounting", &TavikUIVideoOffer::isCounting_);
 }
 
 void TavikUIVideoOffer::onEnable() {
@@ -61,10 +63,6 @@ void TavikUIVideoOffer::Click() {
 void TavikUIVideoOffer::Close() {
     isCounting_ = false;
     tp::invokeAll(onClosed);
-}
-
-nlohmann::json TavikUIVideoOffer::inspectState() const {
-    return {{"remainingFill", remainingFill_}, {"isCounting", isCounting_}};
 }
 
 } // namespace battle

@@ -7,7 +7,6 @@
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/ui/listener.h>
 
@@ -20,7 +19,7 @@ class Image;
 
 namespace battle {
 
-class TavikUIVideoOffer final : public tp::Component, public tp::Inspectable {
+class TavikUIVideoOffer final : public tp::Component {
 public:
     static constexpr float kDrainPerSecond = 0.125f;
     static constexpr float kSkipBelow = 0.6f;
@@ -42,7 +41,6 @@ public:
 
     void onEnable() override;
     void update() override;
-    nlohmann::json inspectState() const override;
 
 private:
     float remainingFill_ = 1;

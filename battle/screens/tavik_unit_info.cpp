@@ -64,6 +64,7 @@ void TavikUnitInfo::describe(tp::TypeDecl<TavikUnitInfo>& d) {
         .method("InitializeUnit", &U::InitializeUnit)
         .method("UpdatePrice", &U::UpdatePrice)
         .method("CheckForTutorial", &U::CheckForTutorial);
+    d.state("freeLook", &U::freeLook_);
 }
 
 double TavikUnitInfo::priceFor(double ownedCount, int32_t step) {
@@ -161,10 +162,6 @@ void TavikUnitInfo::CheckForTutorial() {
 void TavikUnitInfo::setInteractable(bool on) {
     if (tp::Button* button = itemButton.get())
         button->setInteractable(on);
-}
-
-nlohmann::json TavikUnitInfo::inspectState() const {
-    return {{"freeLook", freeLook_}};
 }
 
 } // namespace battle

@@ -4,7 +4,6 @@
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 
 #include <cstdint>
@@ -20,7 +19,7 @@ namespace battle {
 
 class TavikGridView;
 
-class TavikUnitInfo final : public tp::Component, public tp::Inspectable {
+class TavikUnitInfo final : public tp::Component {
 public:
     // From this level number on, a card the player cannot pay offers a video.
     static constexpr int32_t kFirstFreeLookLevel = 3;
@@ -59,7 +58,6 @@ public:
 
     void start() override;
     void update() override;
-    nlohmann::json inspectState() const override;
 
 private:
     void setInteractable(bool on);

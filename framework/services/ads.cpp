@@ -110,6 +110,11 @@ void Ads::describe(tp::TypeDecl<Ads>& d) {
         .field("rewardADCapSeconds", &Ads::rewardADCapSeconds)
         .field("rewardADCapCount", &Ads::rewardADCapCount)
         .field("isRewardADCapped", &Ads::isRewardADCapped);
+    d.state("rewardADCapBeginTime",
+            [](const Ads& a) { return tp::encodeDate(a.rewardADCapBeginTime); })
+        .state("rewardADLastSeen", [](const Ads& a) { return tp::encodeDate(a.rewardADLastSeen); })
+        .state("holdsReward", [](const Ads& a) { return static_cast<bool>(a.RewardADSuccessful); })
+        .state("isAdsInitialized", &Ads::isAdsInitialized);
 }
 
 void Ads::resetStatics() {
@@ -343,13 +348,6 @@ void Ads::onApplicationPause(bool paused) {
 
 void Ads::onApplicationQuit() {
     SaveCountDown();
-}
-
-nlohmann::json Ads::inspectState() const {
-    return {{"rewardADCapBeginTime", tp::encodeDate(rewardADCapBeginTime)},
-            {"rewardADLastSeen", tp::encodeDate(rewardADLastSeen)},
-            {"holdsReward", static_cast<bool>(RewardADSuccessful)},
-            {"isAdsInitialized", isAdsInitialized}};
 }
 
 } // namespace framework

@@ -7,7 +7,6 @@
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/time/ticks.h>
 
@@ -51,7 +50,7 @@ public:
     void awake() override;
 };
 
-class Ads final : public tp::Component, public tp::Inspectable {
+class Ads final : public tp::Component {
 public:
     static inline tp::Handle<Ads> Instance;
     static inline bool isAdsInitialized = false;
@@ -106,7 +105,6 @@ public:
     void update() override;
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
-    nlohmann::json inspectState() const override;
 
 private:
     void RewardCountDownInit();

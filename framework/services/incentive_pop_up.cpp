@@ -42,6 +42,8 @@ void IncentivePopUp::describe(tp::TypeDecl<IncentivePopUp>& d) {
         .method("FadePanel", &IncentivePopUp::FadePanel)
         .validate(
             [](const IncentivePopUp& p) { return dialog::checkCanvasPlacement(p, p.canvas); });
+    d.state("isIncentiveOpen", &IncentivePopUp::isIncentiveOpen)
+        .state("isImmediate", &IncentivePopUp::isImmediate);
 }
 
 void IncentivePopUp::resetStatics() {
@@ -146,10 +148,6 @@ void IncentivePopUp::OpenWithoutAnimation() {
 
 void IncentivePopUp::FadePanel(float target) {
     dialog::startPanelFade(*this, panel, target);
-}
-
-nlohmann::json IncentivePopUp::inspectState() const {
-    return {{"isIncentiveOpen", isIncentiveOpen}, {"isImmediate", isImmediate}};
 }
 
 } // namespace framework

@@ -5,7 +5,6 @@
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
 #include <platform/core/methods.h>
-#include <platform/core/readouts.h>
 #include <platform/core/sequence.h>
 #include <platform/core/type_decl.h>
 
@@ -20,7 +19,7 @@ class Text;
 
 namespace framework {
 
-class IncentivePopUp final : public tp::Component, public tp::Inspectable {
+class IncentivePopUp final : public tp::Component {
 public:
     // The first one created; a destroyed one counts as none.
     static inline tp::Handle<IncentivePopUp> Instance;
@@ -61,7 +60,6 @@ public:
 
     void awake() override;
     void update() override;
-    nlohmann::json inspectState() const override;
 
 private:
     void useMainCamera();

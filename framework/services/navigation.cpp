@@ -39,6 +39,7 @@ void Navigation::describe(tp::TypeDecl<Navigation>& d) {
         .method("Back", &Navigation::Back)
         .method("EndLoad", &Navigation::EndLoad)
         .validate([](const Navigation& n) { return dialog::checkCanvasPlacement(n, n.canvas); });
+    d.state("isLoading", &Navigation::isLoading);
 }
 
 void Navigation::resetStatics() {
@@ -124,10 +125,6 @@ void Navigation::Back() {
         popUp->Open(
             "", kExitQuestion, "YES", "NO", false, [](bool) { tp::ApplicationQuit::Quit(); },
             nullptr);
-}
-
-nlohmann::json Navigation::inspectState() const {
-    return {{"isLoading", isLoading}};
 }
 
 } // namespace framework

@@ -4,7 +4,6 @@
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/sequence.h>
 #include <platform/core/type_decl.h>
 
@@ -17,7 +16,7 @@ class Image;
 
 namespace framework {
 
-class Navigation final : public tp::Component, public tp::Inspectable {
+class Navigation final : public tp::Component {
 public:
     static constexpr const char* kExitQuestion = "ARE YOU SURE YOU WANT TO EXIT??";
 
@@ -46,7 +45,6 @@ public:
     void awake() override;
     void update() override;
     void onDestroy() override;
-    nlohmann::json inspectState() const override;
 
 private:
     void OnScenceLoad();

@@ -40,6 +40,7 @@ void PopUp::describe(tp::TypeDecl<PopUp>& d) {
         .method("OpenWithoutAnimation", &PopUp::OpenWithoutAnimation)
         .method("FadePanel", &PopUp::FadePanel)
         .validate([](const PopUp& p) { return dialog::checkCanvasPlacement(p, p.canvas); });
+    d.state("isPopUpOpen", &PopUp::isPopUpOpen).state("isImmediate", &PopUp::isImmediate);
 }
 
 void PopUp::resetStatics() {
@@ -137,10 +138,6 @@ void PopUp::OpenRevivePopUp(tp::BoolCallback submitCallback, tp::BoolCallback ca
     onSubmit = std::move(submitCallback);
     onCancel = std::move(cancelCallback);
     isPopUpOpen = true;
-}
-
-nlohmann::json PopUp::inspectState() const {
-    return {{"isPopUpOpen", isPopUpOpen}, {"isImmediate", isImmediate}};
 }
 
 } // namespace framework

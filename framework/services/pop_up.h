@@ -5,7 +5,6 @@
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
 #include <platform/core/methods.h>
-#include <platform/core/readouts.h>
 #include <platform/core/sequence.h>
 #include <platform/core/type_decl.h>
 
@@ -20,7 +19,7 @@ class Text;
 
 namespace framework {
 
-class PopUp final : public tp::Component, public tp::Inspectable {
+class PopUp final : public tp::Component {
 public:
     // The first one created; a destroyed one counts as none.
     static inline tp::Handle<PopUp> Instance;
@@ -59,7 +58,6 @@ public:
     void FadePanel(float target);
 
     void awake() override;
-    nlohmann::json inspectState() const override;
 
 private:
     tp::Sequence opening();

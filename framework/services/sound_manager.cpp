@@ -105,6 +105,9 @@ void SoundManager::describe(tp::TypeDecl<SoundManager>& d) {
         .method("HapticHeavy", &SoundManager::HapticHeavy)
         .method("HapticFail", &SoundManager::HapticFail)
         .method("HapticSuccess", &SoundManager::HapticSuccess);
+    d.state("isSound", &SoundManager::isSound)
+        .state("isMusic", &SoundManager::isMusic)
+        .state("index", &SoundManager::index);
 }
 
 void SoundManager::setIconUpdaters(SoundIconUpdaters updaters) {
@@ -267,10 +270,6 @@ void SoundManager::PoolAndPlay(const tp::TemplateRef& prefab, tp::Transform* pos
     if (position)
         instance->transform().setPosition(position->position());
     instance->setActive(true);
-}
-
-nlohmann::json SoundManager::inspectState() const {
-    return {{"isSound", isSound}, {"isMusic", isMusic}, {"index", index}};
 }
 
 } // namespace framework

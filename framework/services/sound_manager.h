@@ -6,7 +6,6 @@
 #include <platform/core/fields.h>
 #include <platform/core/handle.h>
 #include <platform/core/methods.h>
-#include <platform/core/readouts.h>
 #include <platform/core/sequence.h>
 #include <platform/core/type_decl.h>
 
@@ -29,7 +28,7 @@ struct SoundIconUpdaters {
     std::function<void(bool on)> updateMusicIcon;
 };
 
-class SoundManager final : public tp::Component, public tp::Inspectable {
+class SoundManager final : public tp::Component {
 public:
     static inline tp::Handle<SoundManager> Instance;
     // Read from the store (inverted: 0 or absent is on) whenever a SoundManager is created.
@@ -135,7 +134,6 @@ public:
     void HapticSuccess() {}
 
     void awake() override;
-    nlohmann::json inspectState() const override;
 
 private:
     void CheckSound();

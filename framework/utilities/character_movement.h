@@ -2,7 +2,6 @@
 #pragma once
 
 #include <platform/core/component.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 
@@ -10,14 +9,14 @@ namespace framework {
 
 // Stands in for the character-motion controller of an outside package: it only keeps the
 // gravity direction it was last given, so content that pairs it with Gravity loads and runs.
-class CharacterMovement : public tp::Component, public tp::Inspectable {
+class CharacterMovement : public tp::Component {
 public:
-    static void describe(tp::TypeDecl<CharacterMovement>&) {}
+    static void describe(tp::TypeDecl<CharacterMovement>& d) {
+        d.state("gravityDirection", &CharacterMovement::gravityDirection_);
+    }
 
     void RotateGravity(tp::Vec3 upDirection) { gravityDirection_ = upDirection; }
     tp::Vec3 gravityDirection() const { return gravityDirection_; }
-
-    nlohmann::json inspectState() const override;
 
 private:
     tp::Vec3 gravityDirection_{0, 1, 0};

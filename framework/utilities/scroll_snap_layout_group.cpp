@@ -56,6 +56,13 @@ void ScrollSnapLayoutGroup::describe(tp::TypeDecl<ScrollSnapLayoutGroup>& d) {
                 return "centerTransform: the list needs its centre mark";
             return "";
         });
+    d.state("isReady", &ScrollSnapLayoutGroup::isReady)
+        .state("isDragging", &ScrollSnapLayoutGroup::isDragging)
+        .state("selectedIndex", &ScrollSnapLayoutGroup::selectedIndex)
+        .state("itemStep", &ScrollSnapLayoutGroup::itemStep)
+        .state("selectedObject", [](const ScrollSnapLayoutGroup& g) {
+            return g.selectedObject ? g.selectedObject->name() : std::string();
+        });
 }
 
 void ScrollSnapLayoutGroup::awake() {
@@ -298,14 +305,6 @@ void ScrollSnapLayoutGroup::bend(float dt) {
         if (local.z != 0)
             transform.setLocalPosition({local.x, local.y, local.z * (1 - t)});
     }
-}
-
-nlohmann::json ScrollSnapLayoutGroup::inspectState() const {
-    return {{"isReady", isReady},
-            {"isDragging", isDragging},
-            {"selectedIndex", selectedIndex},
-            {"itemStep", itemStep},
-            {"selectedObject", selectedObject ? selectedObject->name() : ""}};
 }
 
 } // namespace framework

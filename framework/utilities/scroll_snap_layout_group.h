@@ -5,7 +5,6 @@
 #include <platform/core/component.h>
 #include <platform/core/event.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 #include <platform/ui/named_enum.h>
@@ -35,8 +34,7 @@ bool isPastScreenSides(const tp::GameObject& item, const tp::Camera* camera, flo
 // list laid out at its wake, before any layout pass, keeps what it set.
 class ScrollSnapLayoutGroup final : public tp::Component,
                                     public tp::BeginDragHandler,
-                                    public tp::EndDragHandler,
-                                    public tp::Inspectable {
+                                    public tp::EndDragHandler {
 public:
     enum class ScrollType : int32_t { Horizontal = 0, Verical = 1 };
 
@@ -82,7 +80,6 @@ public:
     void onEndDrag(const tp::PointerEventData& event) override;
     void awake() override;
     void update() override;
-    nlohmann::json inspectState() const override;
 
 private:
     bool vertical() const { return scrollType == ScrollType::Verical; }

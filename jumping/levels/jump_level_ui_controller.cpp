@@ -105,6 +105,7 @@ void jumpLevelUiController::describe(tp::TypeDecl<jumpLevelUiController>& d) {
         .method("backToLevelChooseBtn", &L::backToLevelChooseBtn)
         .method("closeBuyHeartUI", &L::closeBuyHeartUI)
         .method("closeLevelTutorial", &L::closeLevelTutorial);
+    d.state("hasGroupAnimator", [](const L& c) { return static_cast<bool>(c.groupAnimator); });
 }
 
 jumpLevelUiController* jumpLevelUiController::of(const gameController& hub) {
@@ -411,10 +412,6 @@ void jumpLevelUiController::backToLevelChooseBtn() {
     }
     setActive(levelUI, true);
     tp::tween::killAll();
-}
-
-nlohmann::json jumpLevelUiController::inspectState() const {
-    return {{"hasGroupAnimator", static_cast<bool>(groupAnimator)}};
 }
 
 } // namespace jumping

@@ -5,7 +5,6 @@
 #include <jumping/round/level_chooser_hooks.h>
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 
 #include <cstdint>
@@ -20,9 +19,7 @@ namespace jumping {
 
 class gameController;
 
-class jumpLevelUiController final : public tp::Component,
-                                    public LevelChooserHooks,
-                                    public tp::Inspectable {
+class jumpLevelUiController final : public tp::Component, public LevelChooserHooks {
 public:
     using ObjectRef = tp::Handle<tp::GameObject>;
 
@@ -52,7 +49,6 @@ public:
 
     void awake() override;
     void start() override;
-    nlohmann::json inspectState() const override;
 
     // --- bound to buttons
     void openLevelUI();

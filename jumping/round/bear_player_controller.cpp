@@ -49,6 +49,10 @@ void playerController::describe(tp::TypeDecl<playerController>& d) {
         .method("dead", &playerController::dead)
         .method("deadEnd", &playerController::deadEnd)
         .method("resteNormalJumpNum", &playerController::resteNormalJumpNum);
+    d.state("tapCount", &playerController::tapCount)
+        .state("jumpDuration", &playerController::jumpDuration)
+        .state("jumpStartPos", &playerController::jumpStartPos)
+        .state("tweenJumping", &playerController::isTweenJumping);
 }
 
 gameController* playerController::hubOrNull() {
@@ -254,13 +258,6 @@ void playerController::deadEnd() {
         chooser->showLevelCost();
     else if (hub->indicatorGroup)
         hub->indicatorGroup->setActive(true);
-}
-
-nlohmann::json playerController::inspectState() const {
-    return {{"tapCount", tapCount},
-            {"jumpDuration", jumpDuration},
-            {"jumpStartPos", {jumpStartPos.x, jumpStartPos.y, jumpStartPos.z}},
-            {"tweenJumping", jumpTween.isPlaying()}};
 }
 
 } // namespace jumping

@@ -7,7 +7,6 @@
 
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 #include <platform/physics/contacts.h>
@@ -24,9 +23,7 @@ namespace jumping {
 
 class gameController;
 
-class playerController final : public tp::Component,
-                               public tp::ContactListener,
-                               public tp::Inspectable {
+class playerController final : public tp::Component, public tp::ContactListener {
 public:
     static constexpr float kTweenJumpPower = 0.7f;
 
@@ -44,7 +41,6 @@ public:
     void start() override;
     void update() override;
     void onCollisionEnter(const tp::Collision& collision) override;
-    nlohmann::json inspectState() const override;
 
     // Reads this frame's tap and jumps.
     void ClickMove();

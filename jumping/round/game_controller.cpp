@@ -733,14 +733,4 @@ void gameController::creatNextStack() {
     lastGameStack = stack;
 }
 
-// --- declaration and dump
-
-nlohmann::json gameController::inspectState() const {
-    return {{"stackSpeedLevel", stackSpeedLevel},       {"stacksAtSpeedLevel", stacksAtSpeedLevel},
-            {"stackInterval", stackInterval},           {"stackTimer", stackTimer},
-            {"levelRowIndex", levelRowIndex},           {"cameraSlope", cameraSlope},
-            {"cameraHeightOffset", cameraHeightOffset}, {"isQuitMenuShown", isQuitMenuShown},
-            {"movingStacks", movingStacks.size()},      {"isRevivedThisRound", isRevivedThisRound}};
-}
-
 } // namespace jumping

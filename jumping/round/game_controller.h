@@ -20,7 +20,6 @@
 #include <platform/core/fields.h>
 #include <platform/core/game_object.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 
@@ -63,7 +62,7 @@ namespace jumping {
 using SoundList = std::vector<tp::AssetRef<tp::SoundClip>>;
 using ObjectRef = tp::Handle<tp::GameObject>;
 
-class gameController final : public tp::Component, public tp::Inspectable {
+class gameController final : public tp::Component {
 public:
     enum class GameMode : int32_t {
         NORMAL_GAME_MODE = 0,
@@ -367,7 +366,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    nlohmann::json inspectState() const override;
 
     // The kept service object when it is live and speaks HubServices, else nullptr.
     HubServices* services() const;

@@ -244,6 +244,16 @@ void gameController::describe(tp::TypeDecl<gameController>& d) {
         .method("closeDailyRewardUI", &G::closeDailyRewardUI)
         .method("openAllLearderBoard", &G::openAllLearderBoard)
         .method("finiFreeGemsWatch", &G::finiFreeGemsWatch);
+    d.state("stackSpeedLevel", &G::stackSpeedLevel)
+        .state("stacksAtSpeedLevel", &G::stacksAtSpeedLevel)
+        .state("stackInterval", &G::stackInterval)
+        .state("stackTimer", &G::stackTimer)
+        .state("levelRowIndex", &G::levelRowIndex)
+        .state("cameraSlope", &G::cameraSlope)
+        .state("cameraHeightOffset", &G::cameraHeightOffset)
+        .state("isQuitMenuShown", &G::isQuitMenuShown)
+        .state("movingStacks", [](const G& g) { return g.movingStacks.size(); })
+        .state("isRevivedThisRound", &G::isRevivedThisRound);
 }
 
 } // namespace jumping

@@ -70,6 +70,11 @@ void mergeSuppriseController::describe(tp::TypeDecl<mergeSuppriseController>& d)
         .field("loginSuccessful", &S::loginSuccessful);
     d.method("countingRestoreInterval", &S::countingRestoreInterval)
         .method("countingRestoreFreeGemsInterval", &S::countingRestoreFreeGemsInterval);
+    d.state("isVideoPending", &S::isVideoPending_)
+        .state("restoringLives", &S::isRestoringLives)
+        .state("restoringFreeGems",
+               [](const S& c) { return c.isInvoking("countingRestoreFreeGemsInterval"); })
+        .state("isFreeGemsOfflineApplied", &S::isFreeGemsOfflineApplied);
 }
 
 // --- one per run
@@ -389,13 +394,6 @@ void mergeSuppriseController::restartDetectRestoreFreeGems() {
 
 std::string mergeSuppriseController::convertSecToMMSS(float seconds) const {
     return jumping::convertSecToMMSS(seconds, timeSeparator);
-}
-
-nlohmann::json mergeSuppriseController::inspectState() const {
-    return {{"isVideoPending", isVideoPending_},
-            {"restoringLives", isRestoringLives()},
-            {"restoringFreeGems", isInvoking("countingRestoreFreeGemsInterval")},
-            {"isFreeGemsOfflineApplied", isFreeGemsOfflineApplied}};
 }
 
 } // namespace jumping

@@ -5,7 +5,6 @@
 #include <jumping/round/hub_services.h>
 #include <platform/core/component.h>
 #include <platform/core/handle.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 
 #include <cstdint>
@@ -20,9 +19,7 @@ namespace jumping {
 
 class gameController;
 
-class mergeSuppriseController final : public tp::Component,
-                                      public HubServices,
-                                      public tp::Inspectable {
+class mergeSuppriseController final : public tp::Component, public HubServices {
 public:
     // The inert surprise offer's set-up, kept for the content.
     tp::Handle<tp::GameObject> flyingSurpriseObj;
@@ -56,7 +53,6 @@ public:
     void awake() override;
     void start() override;
     void onDestroy() override;
-    nlohmann::json inspectState() const override;
 
     // --- HubServices
     void setGameController(gameController& controller) override;

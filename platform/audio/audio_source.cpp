@@ -27,6 +27,12 @@ void AudioSource::describe(TypeDecl<AudioSource>& d) {
                 return "pitch must not be negative";
             return {};
         });
+    d.state("playing", &AudioSource::isPlaying)
+        .state("paused", &AudioSource::isPaused)
+        .state("time", &AudioSource::time)
+        .state("volume", &AudioSource::volume)
+        .state("pitch", &AudioSource::pitch)
+        .state("oneShots", &AudioSource::oneShotCount);
 }
 
 AudioSystem* AudioSource::system() const {
@@ -186,11 +192,6 @@ void AudioSource::onDisable() {
 
 void AudioSource::onDestroy() {
     stop();
-}
-
-nlohmann::json AudioSource::inspectState() const {
-    return {{"playing", isPlaying()}, {"paused", isPaused()}, {"time", position_},
-            {"volume", volume},       {"pitch", pitch},       {"oneShots", oneShotCount()}};
 }
 
 } // namespace tp

@@ -5,7 +5,6 @@
 #include <platform/audio/sound_clip.h>
 #include <platform/core/component.h>
 #include <platform/core/fields.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 
 #include <cstdint>
@@ -22,7 +21,7 @@ class AudioSystem;
 // scale 0, so a game that freezes play pauses its music itself. Changes to the fields take
 // effect on the next frame. Deactivating the object stops it; a source with playOnAwake plays
 // its clip each time its object is activated.
-class AudioSource final : public Component, public Inspectable {
+class AudioSource final : public Component {
 public:
     AssetRef<SoundClip> clip;
     float volume = 1; // 0..1
@@ -63,7 +62,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
-    nlohmann::json inspectState() const override;
 
 private:
     enum class State { Stopped, Playing, Paused };

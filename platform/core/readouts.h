@@ -29,8 +29,9 @@ public:
     virtual float shownFill() const = 0;
 };
 
-// Implemented by components whose run-time state belongs in the tree dump (velocity, animator
-// state, playing...), beside their declared fields.
+// Implemented by components whose dumped run-time state is worked out rather than held (an
+// animator's parameters, a collider's bounds); state that is held is declared with
+// TypeDecl::state. The dump joins both under "state".
 class Inspectable {
 public:
     virtual ~Inspectable() = default;

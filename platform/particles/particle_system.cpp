@@ -57,6 +57,11 @@ void ParticleSystem::describe(TypeDecl<ParticleSystem>& d) {
         .method("Stop", &ParticleSystem::stopMessage)
         .method("Clear", &ParticleSystem::clearMessage)
         .validate([](const ParticleSystem& s) { return s.check(); });
+    d.state("playing", &ParticleSystem::isPlaying)
+        .state("emitting", &ParticleSystem::isEmitting)
+        .state("particleCount", &ParticleSystem::particleCount)
+        .state("time", &ParticleSystem::time)
+        .state("material", &ParticleSystem::material);
 }
 
 std::string ParticleSystem::check() const {
@@ -278,14 +283,6 @@ std::vector<ParticleView> ParticleSystem::particles() const {
     std::vector<ParticleView> out;
     particles(out);
     return out;
-}
-
-nlohmann::json ParticleSystem::inspectState() const {
-    return {{"playing", isPlaying()},
-            {"emitting", isEmitting()},
-            {"particleCount", particleCount()},
-            {"time", time_},
-            {"material", material}};
 }
 
 } // namespace tp

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <platform/core/component.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/random.h>
 #include <platform/maths/types.h>
@@ -78,7 +77,7 @@ struct ParticleView {
 // (stop() was called; live particles finish their lives) and stopped (not emitting, no live
 // particles). Deactivating the object stops and clears it; a system with playOnAwake plays
 // each time its object is activated.
-class ParticleSystem final : public Component, public Inspectable {
+class ParticleSystem final : public Component {
 public:
     float duration = 5; // seconds of one cycle
     bool looping = true;
@@ -126,7 +125,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    nlohmann::json inspectState() const override;
 
 private:
     struct Particle {

@@ -12,14 +12,6 @@ using physics_detail::toBt;
 using physics_detail::toQuat;
 using physics_detail::toVec;
 
-namespace {
-
-nlohmann::json toJson(Vec3 v) {
-    return nlohmann::json::array({v.x, v.y, v.z});
-}
-
-} // namespace
-
 void Rigidbody::describe(TypeDecl<Rigidbody>& d) {
     d.field("mass", &Rigidbody::mass)
         .field("drag", &Rigidbody::drag)
@@ -38,6 +30,13 @@ void Rigidbody::describe(TypeDecl<Rigidbody>& d) {
             return "constraints has unknown bits";
         return {};
     });
+    d.state("velocity", &Rigidbody::velocity)
+        .state("angularVelocity", &Rigidbody::angularVelocity)
+        .state("isKinematic", &Rigidbody::isKinematic)
+        .state("useGravity", &Rigidbody::useGravity)
+        .state("mass", &Rigidbody::mass)
+        .state("constraints", &Rigidbody::constraints)
+        .state("simulated", [](const Rigidbody& b) { return b.slot_ != nullptr; });
 }
 
 Rigidbody::~Rigidbody() {
@@ -143,18 +142,6 @@ Vec3 Rigidbody::position() const {
 
 Quat Rigidbody::rotation() const {
     return slot_ ? toQuat(slot_->body->getWorldTransform().getRotation()) : transform().rotation();
-}
-
-nlohmann::json Rigidbody::inspectState() const {
-    return {
-        {"velocity", toJson(velocity())},
-        {"angularVelocity", toJson(angularVelocity())},
-        {"isKinematic", isKinematic},
-        {"useGravity", useGravity},
-        {"mass", mass},
-        {"constraints", constraints},
-        {"simulated", slot_ != nullptr},
-    };
 }
 
 } // namespace tp

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <platform/core/component.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 
@@ -41,7 +40,7 @@ enum class ForceMode : int32_t {
 // under physics. A dynamic body writes its world pose to the transform after every step; setting
 // the transform moves the body at the next step or query. A kinematic body follows its transform
 // and pushes dynamic bodies. Bodies never fall asleep. Fields may be changed at run time.
-class Rigidbody final : public Component, public Inspectable {
+class Rigidbody final : public Component {
 public:
     float mass = 1;
     float drag = 0; // fraction of speed lost per second: v /= 1 + drag * dt
@@ -67,7 +66,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    nlohmann::json inspectState() const override;
 
 private:
     friend class PhysicsSystem;

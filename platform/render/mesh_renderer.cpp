@@ -17,6 +17,9 @@ void MeshRenderer::describe(TypeDecl<MeshRenderer>& d) {
                    "\" (known: box, sphere, capsule, cylinder, plane, quad)";
         return {};
     });
+    d.state("shownColor", &MeshRenderer::shownColor)
+        .state("unlit", &MeshRenderer::unlit)
+        .state("shownTexture", &MeshRenderer::shownTextureName);
 }
 
 void MeshRenderer::setMaterial(AssetRef<Material> next) {
@@ -69,13 +72,6 @@ Color MeshRenderer::shownColor() const {
     if (color)
         return *color;
     return material ? material->color : Color{};
-}
-
-nlohmann::json MeshRenderer::inspectState() const {
-    const Color c = shownColor();
-    return {{"shownColor", {c.r, c.g, c.b, c.a}},
-            {"unlit", unlit()},
-            {"shownTexture", shownTextureName()}};
 }
 
 void Light::describe(TypeDecl<Light>& d) {

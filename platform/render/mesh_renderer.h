@@ -3,7 +3,6 @@
 
 #include <platform/core/component.h>
 #include <platform/core/fields.h>
-#include <platform/core/readouts.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 #include <platform/render/material.h>
@@ -18,7 +17,7 @@ namespace tp {
 // "capsule" (radius 0.5, height 2), "cylinder" (radius 0.5, height 2), "plane" (10 x 10 facing
 // +y) or "quad" (1 x 1 facing -z): the sizes of the physics MeshCollider. The component's
 // enabled flag shows or hides it. Plain data, so it works headless too.
-class MeshRenderer final : public Component, public Inspectable {
+class MeshRenderer final : public Component {
 public:
     std::string mesh = "box";
     AssetRef<Material> material;
@@ -49,8 +48,6 @@ public:
     // What is drawn: the override, else the material's colour, else white.
     Color shownColor() const;
     bool unlit() const { return material && material->unlit; }
-
-    nlohmann::json inspectState() const override;
 };
 
 // A directional light shining along its object's forward (+z local). The renderer uses the

@@ -53,8 +53,4 @@ int32_t Text::characterCount() const {
     return countCodePoints(shownText());
 }
 
-nlohmann::json Text::inspectState() const {
-    return {{"characterCount", characterCount()}};
-}
-
 } // namespace tp

@@ -87,7 +87,7 @@ template <>
 struct FieldTraits<TextAlignment> : NamedEnumTraits<TextAlignment> {};
 
 // A UTF-8 label. With richText on, markup such as <color="green">..</color> is not shown.
-class Text : public Graphic, public ShowsText, public Inspectable {
+class Text : public Graphic, public ShowsText {
 public:
     std::string text;
     std::string font; // empty: the default font
@@ -104,7 +104,6 @@ public:
     std::string shownText() const override;
     // Code points shown, markup excluded.
     int32_t characterCount() const;
-    nlohmann::json inspectState() const override;
 
 protected:
     template <class T>
@@ -117,7 +116,8 @@ protected:
             .field("richText", &Text::richText)
             .field("outlineEnabled", &Text::outlineEnabled)
             .field("outlineColor", &Text::outlineColor)
-            .field("outlineWidth", &Text::outlineWidth);
+            .field("outlineWidth", &Text::outlineWidth)
+            .state("characterCount", &Text::characterCount);
     }
 };
 
