@@ -18,6 +18,9 @@ PixelRect screenBounds(const Mat4& clipFromLocal, Vec3 boxMin, Vec3 boxMax, int3
         if (!(clip.w > 1e-6f))
             return whole;
         const Vec2 ndc = Vec2(clip) / clip.w;
+        // A broken placement (not a number, or endless) has no bounds either.
+        if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y))
+            return whole;
         low = glm::min(low, ndc);
         high = glm::max(high, ndc);
     }

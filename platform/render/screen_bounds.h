@@ -10,8 +10,8 @@ namespace tp {
 
 // The pixels of a width x height target that a box (in its own space, seen through
 // clipFromLocal) can cover, a pixel more each side for rounding; all of the target when part of
-// the box is at or behind the eye, where its picture has no bounds; empty (no width) when it is
-// off the target.
+// the box is at or behind the eye, where its picture has no bounds, or when its placement is not
+// a number; empty (no width) when it is off the target.
 PixelRect screenBounds(const Mat4& clipFromLocal, Vec3 boxMin, Vec3 boxMax, int32_t width,
                        int32_t height);
 

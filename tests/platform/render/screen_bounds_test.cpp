@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <ostream>
 #include <vector>
@@ -26,11 +27,13 @@ TEST(ScreenBounds, ABoxCoversWhereItsCornersLandAPixelMoreEachSide) {
     };
     const Mat4 identity(1.0f);
     const Mat4 behind = glm::perspective(1.0f, 2.0f, 0.1f, 10.0f);
+    const Mat4 broken = glm::scale(identity, Vec3(std::nanf(""), 1, 1));
     const std::vector<Case> cases = {
         {"the right half", identity, {0, -1, 0}, {1, 1, 0}, {49, 0, 51, 50}},
         {"a small square", identity, {-0.25f, -0.5f, 0}, {0.25f, 0.5f, 0}, {36, 11, 28, 28}},
         {"off the target", identity, {2, 2, 0}, {3, 3, 0}, {}},
         {"partly behind the eye", behind, {-1, -1, -1}, {1, 1, 1}, {0, 0, 100, 50}},
+        {"placed at not a number", broken, {0, 0, 0}, {1, 1, 0}, {0, 0, 100, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
