@@ -36,6 +36,9 @@ public:
     // children), so what is worked out from them may be kept until the next.
     static uint64_t hierarchyChanges() { return hierarchyChanges_; }
     static void noteHierarchyChange() { ++hierarchyChanges_; }
+    // Counts every component added in the process, so what is found on the lists of components
+    // may be kept until the next (a dead one is skipped where it is used).
+    static uint64_t componentAdditions() { return componentAdditions_; }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int32_t layer() const { return layer_; }
     void setLayer(int32_t layer);
@@ -103,6 +106,7 @@ private:
     std::string tag_ = "Untagged";
     static inline uint64_t tagChanges_ = 0;
     static inline uint64_t hierarchyChanges_ = 1;
+    static inline uint64_t componentAdditions_ = 1;
     // activeInHierarchy walks every parent and runs for each component of each frame phase.
     mutable uint64_t activeKnownAt_ = 0; // the hierarchyChanges() it was worked out at
     mutable bool activeInHierarchy_ = false;

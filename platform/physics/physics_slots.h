@@ -11,7 +11,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -62,6 +61,11 @@ struct ColliderSlot {
     PhysicMaterial material;
     int32_t layer = 0;
     btTransform inBody = btTransform::getIdentity(); // pose relative to its body
+    // The contact listeners on its object and on its body's object, as found when no component
+    // had been added since (GameObject::componentAdditions()); dead ones are skipped on use.
+    std::vector<std::pair<Handle<Component>, ContactListener*>> listeners;
+    uint64_t listenersFoundAt = 0;
+    const GameObject* listenersBodyObject = nullptr;
 };
 
 struct BodySlot {
@@ -107,13 +111,37 @@ struct World {
         uint64_t b = 0;
         friend auto operator<=>(const PairKey&, const PairKey&) = default;
     };
+    // Two colliders touching after a step; its points (seen from a) are a run of a point list.
     struct Touch {
+        PairKey key;
         ColliderSlot* a = nullptr;
         ColliderSlot* b = nullptr;
         bool trigger = false;
-        std::vector<ContactPoint> points; // seen from a
+        uint32_t firstPoint = 0;
+        uint32_t pointCount = 0;
     };
-    std::map<PairKey, Touch> touching; // after the last step
+    // One step's touches in key order, with their points; kept from step to step, as is the
+    // scratch of the next, so a step allocates nothing once the fight has been seen.
+    struct Touches {
+        std::vector<Touch> touches;
+        std::vector<ContactPoint> points;
+        void clear() {
+            touches.clear();
+            points.clear();
+        }
+    };
+    Touches touching; // after the last step
+    Touches next;
+    // A point of a step before its pair's points are put together.
+    struct FoundPoint {
+        PairKey key;
+        ColliderSlot* a = nullptr;
+        ColliderSlot* b = nullptr;
+        bool trigger = false;
+        bool hasPoint = false;
+        ContactPoint point;
+    };
+    std::vector<FoundPoint> found;
 
     // Reports of one step, delivered after it; handles, since callbacks may destroy anything.
     struct Report {
@@ -122,9 +150,17 @@ struct World {
         bool trigger = false;
         Handle<Collider> collider[2];
         Handle<Rigidbody> body[2];
-        std::vector<ContactPoint> points; // seen from collider[0]
+        uint32_t firstPoint = 0; // in reportPoints, seen from collider[0]
+        uint32_t pointCount = 0;
     };
     std::vector<Report> reports;
+    std::vector<ContactPoint> reportPoints;
+    // The reports being delivered, apart from the next step's.
+    std::vector<Report> delivering;
+    std::vector<ContactPoint> deliveringPoints;
+    // Scratch of one delivery.
+    Collision collision;
+    std::vector<std::pair<Handle<Component>, ContactListener*>> listeners;
 };
 
 } // namespace tp::physics_detail

@@ -248,9 +248,8 @@ void PhysicsSystem::remove(Collider& collider) {
         return;
     World& w = *world_;
     detachCollider(*slot);
-    std::erase_if(w.touching, [slot](const auto& entry) {
-        return entry.second.a == slot || entry.second.b == slot;
-    });
+    std::erase_if(w.touching.touches,
+                  [slot](const World::Touch& touch) { return touch.a == slot || touch.b == slot; });
     collider.system_ = nullptr;
     collider.slot_ = nullptr;
     const size_t erased =
@@ -649,7 +648,8 @@ using PendingReport = World::Report;
 
 void PhysicsSystem::gatherContacts() {
     World& w = *world_;
-    std::map<World::PairKey, World::Touch> now;
+    auto& found = w.found;
+    found.clear();
     btDispatcher& dispatcher = *w.dispatcher;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -664,28 +664,51 @@ void PhysicsSystem::gatherContacts() {
             if (p.getDistance() > (trigger ? 0.0f : kContactDistance))
                 continue;
             const bool flip = b->serial < a->serial;
-            World::Touch& touch =
-                now[{std::min(a->serial, b->serial), std::max(a->serial, b->serial)}];
-            touch.a = flip ? b : a;
-            touch.b = flip ? a : b;
-            touch.trigger = trigger;
+            World::FoundPoint& f = found.emplace_back();
+            f.key = {std::min(a->serial, b->serial), std::max(a->serial, b->serial)};
+            f.a = flip ? b : a;
+            f.b = flip ? a : b;
+            f.trigger = trigger;
             if (trigger)
                 continue;
-            ContactPoint point;
+            f.hasPoint = true;
+            ContactPoint& point = f.point;
             point.point = toVec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
             // Bullet's normal points from body 1 toward body 0.
             point.normal = toVec(flip ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
             point.separation = p.getDistance();
-            point.thisCollider = touch.a->collider;
-            point.otherCollider = touch.b->collider;
-            touch.points.push_back(point);
+            point.thisCollider = f.a->collider;
+            point.otherCollider = f.b->collider;
+        }
+    }
+    // Pairs in key order, each pair's points in the order they were found.
+    std::stable_sort(
+        found.begin(), found.end(),
+        [](const World::FoundPoint& x, const World::FoundPoint& y) { return x.key < y.key; });
+    World::Touches& now = w.next;
+    now.clear();
+    for (const World::FoundPoint& f : found) {
+        if (now.touches.empty() || now.touches.back().key != f.key) {
+            World::Touch& touch = now.touches.emplace_back();
+            touch.key = f.key;
+            touch.a = f.a;
+            touch.b = f.b;
+            touch.trigger = f.trigger;
+            touch.firstPoint = static_cast<uint32_t>(now.points.size());
+        }
+        if (f.hasPoint) {
+            now.points.push_back(f.point);
+            ++now.touches.back().pointCount;
         }
     }
 
     auto& reports = w.reports;
+    auto& reportPoints = w.reportPoints;
     reports.clear();
-    auto report = [&](PendingReport::Phase phase, const World::Touch& touch) {
-        PendingReport r;
+    reportPoints.clear();
+    auto report = [&](PendingReport::Phase phase, const World::Touch& touch,
+                      const World::Touches& from) {
+        PendingReport& r = reports.emplace_back();
         r.phase = phase;
         r.trigger = touch.trigger;
         const ColliderSlot* sides[2] = {touch.a, touch.b};
@@ -693,60 +716,93 @@ void PhysicsSystem::gatherContacts() {
             r.collider[s] = sides[s]->collider;
             r.body[s] = sides[s]->body ? sides[s]->body->rigidbody : nullptr;
         }
-        r.points = touch.points;
-        reports.push_back(std::move(r));
+        r.firstPoint = static_cast<uint32_t>(reportPoints.size());
+        r.pointCount = touch.pointCount;
+        const auto first = from.points.begin() + touch.firstPoint;
+        reportPoints.insert(reportPoints.end(), first, first + touch.pointCount);
     };
-    auto before = w.touching.begin();
-    auto after = now.begin();
-    while (before != w.touching.end() || after != now.end()) {
-        if (after == now.end() || (before != w.touching.end() && before->first < after->first)) {
-            report(PendingReport::Phase::Exit, before->second);
+    const World::Touches& was = w.touching;
+    auto before = was.touches.begin();
+    auto after = now.touches.begin();
+    while (before != was.touches.end() || after != now.touches.end()) {
+        if (after == now.touches.end() ||
+            (before != was.touches.end() && before->key < after->key)) {
+            report(PendingReport::Phase::Exit, *before, was);
             ++before;
-        } else if (before == w.touching.end() || after->first < before->first) {
+        } else if (before == was.touches.end() || after->key < before->key) {
             // Stay comes on every step of contact, the first one included.
-            report(PendingReport::Phase::Enter, after->second);
-            report(PendingReport::Phase::Stay, after->second);
+            report(PendingReport::Phase::Enter, *after, now);
+            report(PendingReport::Phase::Stay, *after, now);
             ++after;
         } else {
             // A pair that turned from trigger to solid (or back) ends and starts again.
-            if (before->second.trigger != after->second.trigger) {
-                report(PendingReport::Phase::Exit, before->second);
-                report(PendingReport::Phase::Enter, after->second);
-                report(PendingReport::Phase::Stay, after->second);
+            if (before->trigger != after->trigger) {
+                report(PendingReport::Phase::Exit, *before, was);
+                report(PendingReport::Phase::Enter, *after, now);
+                report(PendingReport::Phase::Stay, *after, now);
             } else {
-                report(PendingReport::Phase::Stay, after->second);
+                report(PendingReport::Phase::Stay, *after, now);
             }
             ++before;
             ++after;
         }
     }
-    w.touching = std::move(now);
+    std::swap(w.touching, w.next);
 }
 
+namespace {
+
+using ListenerList = std::vector<std::pair<Handle<Component>, ContactListener*>>;
+
+// With the listener's own pointer, so delivery needs no cast; used only while it lives.
+void addListenersOf(const GameObject& object, ListenerList& into) {
+    for (const auto& c : object.components())
+        if (c->isAlive() && detail::isA<ContactListener>(*c))
+            into.emplace_back(c.get(), detail::asKind<ContactListener>(c.get()));
+}
+
+} // namespace
+
 void PhysicsSystem::deliverContacts() {
-    // Callbacks may add, remove or destroy anything: work from a copy and live handles.
-    std::vector<PendingReport> reports = std::move(world_->reports);
-    world_->reports.clear();
-    // With the listener's own pointer, so delivery needs no cast; used only while it lives.
-    std::vector<std::pair<Handle<Component>, ContactListener*>> listeners;
-    for (const PendingReport& r : reports) {
+    World& w = *world_;
+    // Callbacks may add, remove or destroy anything: work from the step's reports, set apart,
+    // and live handles.
+    std::swap(w.reports, w.delivering);
+    std::swap(w.reportPoints, w.deliveringPoints);
+    w.reports.clear();
+    w.reportPoints.clear();
+    ListenerList& listeners = w.listeners;
+    Collision& collision = w.collision;
+    for (const PendingReport& r : w.delivering) {
         for (int side = 0; side < 2; ++side) {
             Collider* self = r.collider[side].get();
             Collider* other = r.collider[1 - side].get();
             if (!self || !other)
                 break;
+            Rigidbody* body = r.body[side].get();
+            const GameObject* bodyObject =
+                body && &body->gameObject() != &self->gameObject() ? &body->gameObject() : nullptr;
+            // A copy: a callback may let go of the collider's slot, and with it the list.
             listeners.clear();
-            auto gather = [&](const GameObject& object) {
-                for (const auto& c : object.components())
-                    if (c->isAlive() && detail::isA<ContactListener>(*c))
-                        listeners.emplace_back(c.get(), detail::asKind<ContactListener>(c.get()));
-            };
-            gather(self->gameObject());
-            if (Rigidbody* body = r.body[side].get();
-                body && &body->gameObject() != &self->gameObject())
-                gather(body->gameObject());
+            if (ColliderSlot* slot = self->slot_) {
+                if (slot->listenersFoundAt != GameObject::componentAdditions() ||
+                    slot->listenersBodyObject != bodyObject) {
+                    slot->listeners.clear();
+                    addListenersOf(self->gameObject(), slot->listeners);
+                    if (bodyObject)
+                        addListenersOf(*bodyObject, slot->listeners);
+                    slot->listenersFoundAt = GameObject::componentAdditions();
+                    slot->listenersBodyObject = bodyObject;
+                }
+                listeners.assign(slot->listeners.begin(), slot->listeners.end());
+            } else {
+                addListenersOf(self->gameObject(), listeners);
+                if (bodyObject)
+                    addListenersOf(*bodyObject, listeners);
+            }
+            if (listeners.empty())
+                continue;
 
-            Collision collision;
             if (!r.trigger) {
                 collision.collider = other;
                 collision.thisCollider = self;
@@ -755,7 +811,8 @@ void PhysicsSystem::deliverContacts() {
                 const Vec3 otherVelocity =
                     r.body[1 - side] ? r.body[1 - side]->velocity() : Vec3(0);
                 collision.relativeVelocity = otherVelocity - selfVelocity;
-                collision.contacts = r.points;
+                const auto first = w.deliveringPoints.begin() + r.firstPoint;
+                collision.contacts.assign(first, first + r.pointCount);
                 if (side == 1)
                     for (ContactPoint& p : collision.contacts) {
                         p.normal = -p.normal;

@@ -130,6 +130,35 @@ TEST_F(ContactsTest, ReportsReachTheBodyObjectForAChildCollider) {
     EXPECT_NEAR(unit.transform().position().y, 0.6f, 0.02f); // the child's sphere holds it up
 }
 
+// Who listens is worked out again after any component is added, also from inside a callback, so
+// a listener added mid-contact hears the next report.
+TEST_F(ContactsTest, AListenerAddedMidContactHearsTheNextReport) {
+    ground();
+    GameObject& first = object("First", {-2, 0.5f, 0});
+    body(first);
+    sphere(first);
+    GameObject& second = object("Second", {2, 0.6f, 0});
+    body(second);
+    GameObject& foot = engine().createObject("Foot", &second);
+    foot.transform().setLocalPosition({0, -0.3f, 0});
+    sphere(foot, 0.3f);
+    step(20); // both at rest on the ground
+
+    auto& firstLog = first.addComponent<ContactLog>();
+    ContactLog* footLog = nullptr;
+    firstLog.action = [&](ContactLog&, const std::string& what, Collider&) {
+        if (what == "collisionStay" && !footLog)
+            footLog = &foot.addComponent<ContactLog>(); // the foot's report comes later this step
+    };
+    auto& bodyLog = second.addComponent<ContactLog>();
+    step();
+    EXPECT_EQ(firstLog.count("collisionStay"), 1);
+    EXPECT_EQ(bodyLog.count("collisionStay"), 1);
+    ASSERT_NE(footLog, nullptr);
+    EXPECT_EQ(footLog->steps("collisionStay"), firstLog.steps("collisionStay"));
+    EXPECT_EQ(footLog->count("collisionEnter"), 0);
+}
+
 TEST_F(ContactsTest, DisabledColliderGivesNoContactsAndMayBeEnabledAgain) {
     GameObject& g = ground();
     auto& groundBox = *g.getComponent<BoxCollider>();
