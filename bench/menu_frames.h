@@ -21,7 +21,7 @@ inline void runMenuFrames(benchmark::State& state, tp::Engine& world, tp::Text* 
     int32_t value = 0;
     for (auto _ : state) {
         if (changeText)
-            changing->text = std::to_string(++value);
+            changing->setText(std::to_string(++value));
         world.runFrame(kFrame);
     }
 }

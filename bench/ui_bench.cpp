@@ -34,20 +34,20 @@ struct Screen {
         root.addComponent<tp::RectTransform>();
         root.addComponent<tp::Canvas>();
         auto& grid = root.addComponent<tp::GridLayoutGroup>();
-        grid.cellSize = {250, 180};
-        grid.spacing = {10, 10};
+        grid.setCellSize({250, 180});
+        grid.setSpacing({10, 10});
         for (int32_t p = 0; p < 20; ++p) {
             tp::GameObject& panel = element(root, "Panel" + std::to_string(p));
             panel.addComponent<tp::Image>();
             auto& row = panel.addComponent<tp::HorizontalLayoutGroup>();
-            row.spacing = 4;
+            row.setSpacing(4);
             for (int32_t b = 0; b < 3; ++b) {
                 tp::GameObject& button = element(panel, "Button" + std::to_string(b));
-                button.getComponent<tp::RectTransform>()->sizeDelta = {70, 160};
+                button.getComponent<tp::RectTransform>()->setSizeDelta({70, 160});
                 button.addComponent<tp::Image>();
                 button.addComponent<tp::Button>();
-                element(button, "Label").addComponent<tp::Text>().text = "<b>Buy</b> 100";
-                element(button, "Icon").addComponent<tp::Image>().raycastTarget = false;
+                element(button, "Label").addComponent<tp::Text>().setText("<b>Buy</b> 100");
+                element(button, "Icon").addComponent<tp::Image>().setRaycastTarget(false);
             }
         }
         engine.runFrame(1.0f / 60);

@@ -104,7 +104,7 @@ void TavikScoreHandler::ShowScore(int32_t n) {
     TavikCommonView* view = playerCommonView.get();
     tp::GameObject* aim = view ? view->attackPoint.get() : nullptr;
     const tp::Vec3 origin = aim ? aim->transform().position() : transform().position();
-    text->text = coinPopUpText(n);
+    text->setText(coinPopUpText(n));
     tp::Transform& placed = text->transform();
     placed.setPosition(origin);
     placed.setLocalScale(tp::Vec3(kPopSmall));

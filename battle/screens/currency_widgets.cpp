@@ -29,7 +29,7 @@ void UIGamePlayCurrency::awake() {
 
 void UIGamePlayCurrency::UpdateCurrency(double value) {
     if (UIGamePlayCurrency* counter = Instance.get(); counter && counter->currencyText)
-        counter->currencyText->text = UI::changeBigNumToGameStr(value);
+        counter->currencyText->setText(UI::changeBigNumToGameStr(value));
 }
 
 void UIPurchasePageCurrency::describe(tp::TypeDecl<UIPurchasePageCurrency>& d) {
@@ -46,7 +46,7 @@ void UIPurchasePageCurrency::awake() {
 
 void UIPurchasePageCurrency::UpdateCurrency(double value) {
     if (UIPurchasePageCurrency* counter = Instance.get(); counter && counter->currencyText)
-        counter->currencyText->text = tp::formatDouble(value);
+        counter->currencyText->setText(tp::formatDouble(value));
 }
 
 void UIPurchasePageCurrency::NotEnoughCurrency() {

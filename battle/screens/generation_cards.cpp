@@ -133,7 +133,7 @@ tp::Sequence UI::DoMergeSequence(int32_t generation, tp::Handle<tp::GameObject> 
 
 void UI::HideMergePannel() {
     if (tp::CanvasGroup* group = mergeEffectGroup.get())
-        group->groupAlpha = 0;
+        group->setAlpha(0);
     hideShownCard(archerGenarations, storedGeneration(kArcherGenUnlockedKey));
     hideShownCard(meleGenarations, storedGeneration(kMeleeGenUnlockedKey));
     for (const auto* object : {&archerParent, &meleeParent, &mergePannel, &glowEffect,

@@ -17,8 +17,8 @@ void LevelNumberLabel::start() {
     if (!shown)
         return;
     const tp::PreferenceStore& prefs = engine().prefs();
-    shown->text = TavikUIMenu::levelLabel(prefs.getInt(TavikLevelController::LEVEL_NO_KEY, 0),
-                                          prefs.getInt(TavikUIMenu::kGameWinTimesKey, 0));
+    shown->setText(TavikUIMenu::levelLabel(prefs.getInt(TavikLevelController::LEVEL_NO_KEY, 0),
+                                           prefs.getInt(TavikUIMenu::kGameWinTimesKey, 0)));
 }
 
 } // namespace battle

@@ -111,13 +111,13 @@ void TavikCustomButton::describe(tp::TypeDecl<TavikCustomButton>& d) {
 
 void TavikCustomButton::onPointerDown(const tp::PointerEventData&) {
     if (text)
-        text->text = "firing";
+        text->setText("firing");
     pointerDown = true;
 }
 
 void TavikCustomButton::onPointerUp(const tp::PointerEventData&) {
     if (text)
-        text->text = "not firing";
+        text->setText("not firing");
     pointerDown = false;
 }
 
@@ -148,8 +148,8 @@ void TavikFPSDisplay::update() {
     median += currentFps > median ? step : -step;
     const float shown = showMedian ? median : currentFps;
     if (label && shown != 0)
-        label->text =
-            tp::formatFixed(shown, 2) + " FPS (" + tp::formatFixed(1000 / shown, 1) + " ms)";
+        label->setText(tp::formatFixed(shown, 2) + " FPS (" + tp::formatFixed(1000 / shown, 1) +
+                       " ms)");
     accumulator = 0;
     frames = 0;
     timeLeft = updateInterval;

@@ -12,7 +12,7 @@ namespace {
 tp::Text* write(const tp::Handle<tp::Text>& label, const std::string& text) {
     tp::Text* shown = label.get();
     if (shown)
-        shown->text = text;
+        shown->setText(text);
     return shown;
 }
 

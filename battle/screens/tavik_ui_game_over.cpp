@@ -107,10 +107,9 @@ void TavikUIGameOver::ShowGameOverMenu() {
         level->currentLevelCoinCounter = payout.finalCoins;
     }
     if (tp::Text* text = score.get()) {
-        text->text =
-            "+" + (payout.plainText
-                       ? std::to_string(payout.shownCoins)
-                       : UI::changeBigNumToGameStr(static_cast<double>(payout.shownCoins)));
+        text->setText("+" + (payout.plainText ? std::to_string(payout.shownCoins)
+                                              : UI::changeBigNumToGameStr(
+                                                    static_cast<double>(payout.shownCoins))));
     }
 }
 

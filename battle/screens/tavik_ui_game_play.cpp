@@ -49,7 +49,7 @@ void TavikUIGamePlay::GoToGameOver() {
 
 void TavikUIGamePlay::UpdateScore() {
     if (tp::Text* label = score.get())
-        label->text = tp::formatDouble(framework::ScoreManager::score);
+        label->setText(tp::formatDouble(framework::ScoreManager::score));
 }
 
 void TavikUIGamePlay::ToggleSkipButton(bool shown) {

@@ -118,8 +118,8 @@ void TavikUIMenu::showLevelLabel() {
         tp::logError(tp::describeOwner(this) + ": no level controller or level label");
         return;
     }
-    currentLevel->text =
-        levelLabel(level->GetCurrentLevelNo(), engine().prefs().getInt(kGameWinTimesKey, 0));
+    currentLevel->setText(
+        levelLabel(level->GetCurrentLevelNo(), engine().prefs().getInt(kGameWinTimesKey, 0)));
 }
 
 void TavikUIMenu::showArenaPictures() {

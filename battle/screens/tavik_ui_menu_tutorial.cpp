@@ -143,7 +143,7 @@ void TavikUIMenu::setUpCards(size_t lockedCard, const char* hint, size_t offered
     if (TavikUnitInfo* offered = card(offeredCard)) {
         offered->price = kTutorialPrice;
         if (tp::Text* label = offered->priceText.get())
-            label->text = UI::changeBigNumToGameStr(kTutorialPrice);
+            label->setText(UI::changeBigNumToGameStr(kTutorialPrice));
         if (tp::Button* button = offered->itemButton.get())
             button->setInteractable(true);
     }

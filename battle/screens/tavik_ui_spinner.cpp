@@ -56,7 +56,7 @@ bool TavikUiSpinner::refreshBonus() {
         return false;
     bonusAmount_ = wheelBonusAmount(coinMulti, level->currentLevelCoinCounter);
     if (tp::Text* text = bonusCoin.get())
-        text->text = UI::changeBigNumToGameStr(bonusAmount_);
+        text->setText(UI::changeBigNumToGameStr(bonusAmount_));
     return true;
 }
 

@@ -38,7 +38,7 @@ double coins() {
 
 void setText(const tp::Handle<tp::Text>& label, const std::string& text) {
     if (tp::Text* shown = label.get())
-        shown->text = text;
+        shown->setText(text);
 }
 
 void setSprite(const tp::Handle<tp::Image>& image, const std::string& sprite) {

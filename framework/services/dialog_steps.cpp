@@ -52,7 +52,7 @@ void setText(const tp::Component& owner, const tp::Handle<tp::Text>& text, std::
              const std::string& value) {
     if (!text)
         return missing(owner, field);
-    text->text = value;
+    text->setText(value);
 }
 
 tp::Sequence fadePanel(const tp::Component& owner, const tp::Handle<tp::Image>& panel, float target,

@@ -65,7 +65,7 @@ void IncentivePopUp::update() {
 
 void IncentivePopUp::useMainCamera() {
     if (canvas)
-        canvas->worldCamera = tp::Camera::main();
+        canvas->setWorldCamera(tp::Camera::main());
 }
 
 void IncentivePopUp::OpenCoinPopUp() {

@@ -35,9 +35,9 @@ void scaleToward(tp::Transform& t, float size, float dt) {
 
 tp::RectTransform& stretchedRect(tp::GameObject& object) {
     auto& rect = object.addComponent<tp::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});
+    rect.setSizeDelta({0, 0});
     return rect;
 }
 
@@ -79,7 +79,7 @@ ScrollRectSnap& ScrollRectSnap::Create(const std::vector<const tp::GameObject*>&
         copy.transform().setLocalScale({1, 1, 1});
         copy.transform().setLocalPosition({0, 0, 0});
         if (auto* rect = copy.getComponent<tp::RectTransform>())
-            rect->anchoredPosition = {0, 0};
+            rect->setAnchoredPosition({0, 0});
         copies.emplace_back(&copy);
     }
     auto& scroll = holder.addComponent<tp::ScrollRect>();
@@ -110,7 +110,7 @@ void ScrollRectSnap::start() {
     const tp::RectTransform* second =
         items.size() >= 2 && items[1] ? items[1]->getComponent<tp::RectTransform>() : nullptr;
     itemStep = first && second ? static_cast<int32_t>(std::trunc(std::abs(
-                                     second->anchoredPosition.x - first->anchoredPosition.x)))
+                                     second->anchoredPosition().x - first->anchoredPosition().x)))
                                : 0;
     // The distances of the first frame are taken from where the padding put the items.
     if (auto* layout = engine().system<tp::UiLayoutSystem>())
@@ -123,7 +123,8 @@ void ScrollRectSnap::SetPadding() {
         if (!rect)
             continue;
         const auto steps = static_cast<float>(k);
-        rect->anchoredPosition = {steps * padding.x, steps * padding.y + rect->anchoredPosition.y};
+        rect->setAnchoredPosition(
+            {steps * padding.x, steps * padding.y + rect->anchoredPosition().y});
     }
     OnInitialized.raise();
 }
@@ -135,9 +136,9 @@ bool ScrollRectSnap::IsOutOfScreen(const tp::GameObject& item) const {
 
 void ScrollRectSnap::LerpToItem(int32_t target) {
     if (tp::RectTransform* panel = scrollPanel.get()) {
-        tp::Vec2 at = panel->anchoredPosition;
+        tp::Vec2 at = panel->anchoredPosition();
         at.x += (static_cast<float>(target) - at.x) * factor(tp::Time::deltaTime());
-        panel->anchoredPosition = at;
+        panel->setAnchoredPosition(at);
     }
 }
 

@@ -111,7 +111,7 @@ void ScrollSnapLayoutGroup::SetVerticalSpacing() {
 
 void ScrollSnapLayoutGroup::setSpacing(int axisIndex) {
     if (tp::RectTransform* panel = scrollPanel.get()) {
-        panel->anchoredPosition = {panelStartPosition.x, panelStartPosition.y};
+        panel->setAnchoredPosition({panelStartPosition.x, panelStartPosition.y});
         tp::Transform& t = panel->transform();
         const tp::Vec3 local = t.localPosition();
         if (local.z != panelStartPosition.z)
@@ -123,7 +123,7 @@ void ScrollSnapLayoutGroup::setSpacing(int axisIndex) {
             continue;
         tp::Vec2 at{0, 0};
         at[axisIndex] = static_cast<float>(k) * spacing;
-        rect->anchoredPosition = at;
+        rect->setAnchoredPosition(at);
     }
     appliedSpacing = spacing;
 }
@@ -145,7 +145,7 @@ void ScrollSnapLayoutGroup::setDistance(int axisIndex) {
     }
     itemDistances.assign(items.size(), 0.0f);
     itemStep = static_cast<int32_t>(std::trunc(
-        std::abs(second->anchoredPosition[axisIndex] - first->anchoredPosition[axisIndex])));
+        std::abs(second->anchoredPosition()[axisIndex] - first->anchoredPosition()[axisIndex])));
     isReady = true;
 }
 
@@ -170,12 +170,12 @@ void ScrollSnapLayoutGroup::MoveTo(tp::GameObject& item) {
     tp::RectTransform* rect = item.getComponent<tp::RectTransform>();
     if (!panel || !rect)
         return;
-    const tp::Vec2 at = panel->anchoredPosition;
+    const tp::Vec2 at = panel->anchoredPosition();
     const float z = panel->transform().localPosition().z;
     if (vertical())
-        panelStartPosition = {at.x, -rect->anchoredPosition.y, z};
+        panelStartPosition = {at.x, -rect->anchoredPosition().y, z};
     else
-        panelStartPosition = {-rect->anchoredPosition.x, at.y, z};
+        panelStartPosition = {-rect->anchoredPosition().x, at.y, z};
 }
 
 bool isPastScreenSides(const tp::GameObject& item, const tp::Camera* camera, float margin,
@@ -197,9 +197,9 @@ void ScrollSnapLayoutGroup::LerpToItem(int32_t target) {
         return;
     const int i = axis();
     const float t = factor(tp::Time::deltaTime() * kSnapRate);
-    tp::Vec2 at = panel->anchoredPosition;
+    tp::Vec2 at = panel->anchoredPosition();
     at[i] += (static_cast<float>(target) - at[i]) * t;
-    panel->anchoredPosition = at;
+    panel->setAnchoredPosition(at);
 }
 
 void ScrollSnapLayoutGroup::onBeginDrag(const tp::PointerEventData&) {
@@ -298,8 +298,8 @@ void ScrollSnapLayoutGroup::bend(float dt) {
         if (!rect)
             continue;
         const auto places = static_cast<float>(std::abs(static_cast<int64_t>(k) - selectedIndex));
-        const tp::Vec2 at = rect->anchoredPosition;
-        rect->anchoredPosition = {at.x + (places * amount - at.x) * t, at.y};
+        const tp::Vec2 at = rect->anchoredPosition();
+        rect->setAnchoredPosition({at.x + (places * amount - at.x) * t, at.y});
         tp::Transform& transform = rect->transform();
         const tp::Vec3 local = transform.localPosition();
         if (local.z != 0)

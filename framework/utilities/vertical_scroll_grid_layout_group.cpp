@@ -19,7 +19,8 @@ void VerticalScrollGridLayoutGroup::MoveTo(tp::GameObject& item) {
     const tp::RectTransform* itemRect = item.getComponent<tp::RectTransform>();
     if (!holderRect || !itemRect)
         return;
-    holderRect->anchoredPosition = {holderRect->anchoredPosition.x, -itemRect->anchoredPosition.y};
+    holderRect->setAnchoredPosition(
+        {holderRect->anchoredPosition().x, -itemRect->anchoredPosition().y});
     const tp::Vec3 local = holder->transform().localPosition();
     if (local.z != 0)
         holder->transform().setLocalPosition({local.x, local.y, 0});

@@ -45,7 +45,7 @@ void setChildText(const tp::Component& owner, const jumpLevelUiController::Objec
                   const std::string& path, const std::string& text) {
     tp::GameObject* o = child(owner, root, path);
     if (auto* label = o ? o->getComponent<tp::Text>() : nullptr)
-        label->text = text;
+        label->setText(text);
 }
 
 void setChildSprite(const tp::Component& owner, const jumpLevelUiController::ObjectRef& root,
@@ -176,7 +176,7 @@ void jumpLevelUiController::SetLevelText(int32_t group) {
     const auto& titles = chineseTitles() ? chinese : english;
     if (tp::GameObject* o = levelText.get())
         if (auto* label = o->getComponent<tp::Text>())
-            label->text = titles[static_cast<size_t>(group - 1)];
+            label->setText(titles[static_cast<size_t>(group - 1)]);
     currentLevelGroup = group;
 }
 

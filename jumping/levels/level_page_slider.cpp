@@ -14,7 +14,7 @@ void levelPageSlider::describe(tp::TypeDecl<levelPageSlider>& d) {
 void levelPageSlider::lateUpdate() {
     tp::GameObject* row = pages.get();
     if (auto* rect = row ? row->getComponent<tp::RectTransform>() : nullptr)
-        rect->anchoredPosition.x = -shownPage * pageWidth;
+        rect->setAnchoredPosition({-shownPage * pageWidth, rect->anchoredPosition().y});
 }
 
 } // namespace jumping

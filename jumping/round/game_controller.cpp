@@ -102,7 +102,7 @@ void gameController::setText(const ObjectRef& object, const std::string& text) c
     tp::GameObject* o = object.get();
     auto* label = o ? o->getComponent<tp::Text>() : nullptr;
     if (label)
-        label->text = text;
+        label->setText(text);
 }
 
 tp::GameObject* gameController::childOf(const ObjectRef& root, const std::string& path) const {
@@ -124,7 +124,7 @@ void gameController::setChildText(const ObjectRef& root, const std::string& path
                                   const std::string& text) const {
     tp::GameObject* child = childOf(root, path);
     if (auto* label = child ? child->getComponent<tp::Text>() : nullptr)
-        label->text = text;
+        label->setText(text);
 }
 
 void gameController::setChildSprite(const ObjectRef& root, const std::string& path,

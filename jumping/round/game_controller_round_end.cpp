@@ -339,7 +339,7 @@ void gameController::setSavemeRecoryTime() {
     tp::GameObject* text = reviveCountdownText();
     if (saveMeRecoryCount >= 1) {
         if (auto* label = text ? text->getComponent<tp::Text>() : nullptr)
-            label->text = std::to_string(saveMeRecoryCount);
+            label->setText(std::to_string(saveMeRecoryCount));
         return;
     }
     saveMeRecoryCount = 0;
@@ -404,7 +404,7 @@ void gameController::clickNoSavemeBtn() {
         if (tp::GameObject* t = childOf(gameOverStaticsUI, total))
             if (auto* label = t->getComponent<tp::Text>()) {
                 label->color = tp::Color{0, 1, 0, 1};
-                label->text = std::to_string(wholeScoles) + "(x" + tp::formatFloat(m) + ")";
+                label->setText(std::to_string(wholeScoles) + "(x" + tp::formatFloat(m) + ")");
             }
         postLeaderboard(wholeScoles, leaderboardTotalScore);
         engine().prefs().setInt("QwholeScoles", wholeScoles);

@@ -324,7 +324,7 @@ void stackController::showDoubleTxt(int32_t points) {
 
 void stackController::setLabel(int32_t points) {
     if (auto* label = gameObject().getComponentInChildren<tp::Text>(true))
-        label->text = "+" + std::to_string(points);
+        label->setText("+" + std::to_string(points));
 }
 
 } // namespace jumping

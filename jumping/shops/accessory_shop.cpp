@@ -48,7 +48,7 @@ bool isShown(const tp::GameObject* object) {
 
 void setLabel(tp::GameObject* object, const std::string& text) {
     if (auto* label = object ? object->getComponent<tp::Text>() : nullptr)
-        label->text = text;
+        label->setText(text);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void jumpAccessoryController::refreshGemsShopUI() {
         return;
     tp::GameObject* wait = window->find("ScrollView/Content/Item0/WaitTimeText");
     if (auto* label = wait ? wait->getComponent<tp::Text>() : nullptr)
-        label->text = services->convertSecToMMSS(services->currentFreeGemsWaitInterval());
+        label->setText(services->convertSecToMMSS(services->currentFreeGemsWaitInterval()));
 }
 
 void jumpAccessoryController::clickFreeGemsBtn() {

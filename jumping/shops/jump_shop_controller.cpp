@@ -53,7 +53,7 @@ void setChildText(const tp::Handle<tp::GameObject>& root, const std::string& pat
                   const std::string& text) {
     tp::GameObject* child = childOf(root, path);
     if (auto* label = child ? child->getComponent<tp::Text>() : nullptr)
-        label->text = text;
+        label->setText(text);
 }
 
 void setTabOutline(const tp::Handle<tp::GameObject>& tab, const tp::Color& colour) {

@@ -82,7 +82,7 @@ void jumpShopController::showUnlockUIinfor() {
                 achievementText(bear.bearGotType, bear.bearGotNeedsNum))
             if (tp::GameObject* label = card->find("unlockDesTxt"))
                 if (auto* t = label->getComponent<tp::Text>())
-                    t->text = *text;
+                    t->setText(*text);
     }
     unlockMenuIndexList.clear();
 }

@@ -80,6 +80,7 @@ bool CurveTarget::write(float value) const {
     } catch (const FieldError&) {
         return false;
     }
+    component->onFieldsWritten();
     return true;
 }
 

@@ -33,6 +33,7 @@ struct ScreenProjection {
 
     // Pixels, with z the view depth (negative behind the camera).
     Vec3 worldToScreenPoint(Vec3 world) const;
+    friend bool operator==(const ScreenProjection&, const ScreenProjection&) = default;
 };
 
 class Camera : public Component, public ScreenLocator {

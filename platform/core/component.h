@@ -23,6 +23,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
+    // False only for a component made on its own, outside any object (a test's).
+    bool hasGameObject() const { return owner_ != nullptr; }
     Transform& transform() const;
     Engine& engine() const;
     const ComponentType& type() const { return *type_; }
@@ -44,6 +46,9 @@ public:
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
+    // After declared fields were written from outside the component's setters (an animation
+    // curve), for a component that works something out from them.
+    virtual void onFieldsWritten() {}
 
     // Timed sequences; the first step runs before startSequence returns.
     SequenceHandle startSequence(Sequence sequence);

@@ -175,6 +175,7 @@ void Engine::destroy(Component* component) {
         return;
     component->markDead();
     deadComponents_.push_back(component);
+    treeChanged(component->gameObject());
 }
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
@@ -199,6 +200,7 @@ std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
         siblings.erase(it);
         object.parent_ = nullptr;
         object.transform_.markWorldStale();
+        treeChanged(*parent);
         return owned;
     }
     return releaseRoot(object);
@@ -210,6 +212,7 @@ void Engine::reparent(GameObject& object, GameObject* newParent) {
         object.parent_ = newParent;
         object.transform_.markWorldStale();
         newParent->children_.push_back(std::move(owned));
+        treeChanged(*newParent);
     } else {
         adoptRoot(std::move(owned), roots_.size());
     }
@@ -343,6 +346,7 @@ void Engine::wakeComponent(Component& component) {
 }
 
 void Engine::componentAdded(Component& component) {
+    treeChanged(component.gameObject());
     if (component.gameObject().activeInHierarchy())
         wakeComponent(component);
 }
@@ -366,6 +370,8 @@ void Engine::disableComponents(GameObject& object) {
 }
 
 void Engine::activationChanged(GameObject& object, bool wasActive) {
+    if (object.isAlive())
+        treeChanged(object);
     const bool nowActive = object.activeInHierarchy();
     if (wasActive == nowActive || !object.isAlive())
         return;
@@ -376,6 +382,8 @@ void Engine::activationChanged(GameObject& object, bool wasActive) {
 }
 
 void Engine::componentEnabledChanged(Component& component) {
+    if (component.isAlive())
+        treeChanged(component.gameObject());
     if (!component.isAlive() || !component.awoken_ || !component.gameObject().activeInHierarchy())
         return;
     if (component.enabled_ && !component.enableDelivered_) {

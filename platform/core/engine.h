@@ -63,6 +63,17 @@ public:
     virtual void sceneUnloaded() {}
 };
 
+// Told when an object's children, parent, active flag or components change (the object whose
+// list of children changed, for a child gone or come), so what is worked out from the tree (a
+// canvas layout) is redone only where it changed.
+class TreeObserver {
+public:
+    virtual void treeChanged(GameObject& object) = 0;
+
+protected:
+    ~TreeObserver() = default;
+};
+
 struct TimeState {
     double time = 0; // scaled seconds since the run began
     double unscaledTime = 0;
@@ -151,6 +162,8 @@ public:
     T* system() const;
     void addScreenLocator(const ScreenLocator& locator) { locators_.push_back(&locator); }
     void removeScreenLocator(const ScreenLocator& locator) { std::erase(locators_, &locator); }
+    void addTreeObserver(TreeObserver& observer) { treeObservers_.push_back(&observer); }
+    void removeTreeObserver(TreeObserver& observer) { std::erase(treeObservers_, &observer); }
     std::optional<Vec2> screenPointOf(const GameObject& object) const;
     void setScreenCapturer(ScreenCapturer* capturer) { capturer_ = capturer; }
     ScreenCapturer* screenCapturer() const { return capturer_; }
@@ -160,6 +173,10 @@ public:
     void componentEnabledChanged(Component& component);
     void componentAdded(Component& component);
     void reparent(GameObject& object, GameObject* newParent);
+    void treeChanged(GameObject& object) {
+        for (TreeObserver* observer : treeObservers_)
+            observer->treeChanged(object);
+    }
     void adoptRoot(std::unique_ptr<GameObject> root, size_t index);
     std::unique_ptr<GameObject> releaseRoot(GameObject& root);
     void invoke(Component& owner, std::string_view method, double delay, double period);
@@ -225,6 +242,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
     std::vector<const ScreenLocator*> locators_;
+    std::vector<TreeObserver*> treeObservers_;
     ScreenCapturer* capturer_ = nullptr;
 };
 

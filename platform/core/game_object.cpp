@@ -75,6 +75,8 @@ void GameObject::setSiblingIndex(size_t index) {
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    if (engine_)
+        engine_->treeChanged(*parent_);
 }
 
 bool GameObject::isChildOf(const GameObject& ancestor) const {

@@ -29,6 +29,8 @@ Transform* Transform::parent() const {
 void Transform::touch() {
     ++version_;
     markWorldStale();
+    if (watcher_)
+        watcher_->transformChanged();
 }
 
 void Transform::markWorldStale() {

@@ -12,6 +12,16 @@ class GameObject;
 
 enum class Space { Self, World };
 
+// Told of every change of the transform it watches, so what is worked out from the placement
+// (a canvas element's layout) is redone only after one.
+class TransformWatcher {
+public:
+    virtual void transformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Placement of one object relative to its parent. Rotations are kept as quaternions; Euler
 // angles are degrees applied z, then x, then y, and read back in [0, 360).
 class Transform {
@@ -66,6 +76,9 @@ public:
     // Bumped when the world placement changes: a write to this transform or any parent, or a new
     // parent. A system keeps the value it saw to learn, without walking the parents, what moved.
     uint32_t worldVersion() const;
+    // One watcher at most; nullptr stops watching.
+    void setWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+    TransformWatcher* watcher() const { return watcher_; }
 
 private:
     friend class Engine;
@@ -88,6 +101,7 @@ private:
     mutable bool matrixStale_ = true;
     mutable bool rotationStale_ = true;
     uint32_t worldVersion_ = 0;
+    TransformWatcher* watcher_ = nullptr;
 };
 
 } // namespace tp

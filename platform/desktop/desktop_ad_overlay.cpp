@@ -22,7 +22,7 @@ void AdVideoCountdown::update() {
 
 void AdVideoCountdown::showRemaining() {
     if (countdownText)
-        countdownText->text = std::to_string(static_cast<int32_t>(std::ceil(remaining)));
+        countdownText->setText(std::to_string(static_cast<int32_t>(std::ceil(remaining))));
 }
 
 void AdVideoCountdown::finish(bool rewarded) {
@@ -42,24 +42,24 @@ RectTransform& addElement(Engine& engine, GameObject& parent, const char* name, 
                           Vec2 size) {
     GameObject& object = engine.createObject(name, &parent);
     RectTransform& rect = object.addComponent<RectTransform>();
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
     return rect;
 }
 
 void stretch(RectTransform& rect) {
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.anchoredPosition = {0, 0};
-    rect.sizeDelta = {0, 0};
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});
+    rect.setAnchoredPosition({0, 0});
+    rect.setSizeDelta({0, 0});
 }
 
 Text& addText(GameObject& object, const std::string& shown, float fontSize) {
     Text& text = object.addComponent<Text>();
-    text.text = shown;
-    text.fontSize = fontSize;
+    text.setText(shown);
+    text.setFontSize(fontSize);
     text.color = {1, 1, 1, 1};
-    text.raycastTarget = false;
+    text.setRaycastTarget(false);
     return text;
 }
 
@@ -103,8 +103,8 @@ void DesktopAdOverlay::build(Engine& engine) {
     engine.dontDestroyOnLoad(root);
     root.addComponent<RectTransform>();
     Canvas& canvas = root.addComponent<Canvas>();
-    canvas.sortingOrder = kSortingOrder;
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.setSortingOrder(kSortingOrder);
+    canvas.setMatchWidthOrHeight(0.5f);
 
     RectTransform& screen = addElement(engine, root, "Screen", {0, 0}, {0, 0});
     stretch(screen);
@@ -117,7 +117,8 @@ void DesktopAdOverlay::build(Engine& engine) {
     Text& countdownText = addText(countdownObject, "", 180);
 
     RectTransform& close = addElement(engine, root, "Close", {-40, -40}, {150, 150});
-    close.anchorMin = close.anchorMax = close.pivot = {1, 1};
+    close.setAnchors({1, 1}, {1, 1});
+    close.setPivot({1, 1});
     close.gameObject().addComponent<Image>().color = {1, 1, 1, 0.2f};
     Button& closeButton = close.gameObject().addComponent<Button>();
     RectTransform& label = addElement(engine, close.gameObject(), "Label", {0, 0}, {0, 0});
@@ -127,7 +128,7 @@ void DesktopAdOverlay::build(Engine& engine) {
     AdVideoCountdown& countdown = root.addComponent<AdVideoCountdown>();
     countdown.remaining = kVideoSeconds;
     countdown.countdownText = &countdownText;
-    countdownText.text = std::to_string(static_cast<int32_t>(std::ceil(kVideoSeconds)));
+    countdownText.setText(std::to_string(static_cast<int32_t>(std::ceil(kVideoSeconds))));
     countdown.finished = [this](bool rewarded) { finished(rewarded); };
     closeButton.clicked.subscribe(countdown, [&countdown] { countdown.closeEarly(); });
     countdown_ = &countdown;

@@ -23,37 +23,40 @@ std::span<const char* const> enumNames(ScaleMode) {
 }
 
 void Canvas::describe(TypeDecl<Canvas>& d) {
-    d.field("renderMode", &Canvas::renderMode)
-        .field("sortingOrder", &Canvas::sortingOrder)
-        .field("overrideSorting", &Canvas::overrideSorting)
-        .field("worldCamera", &Canvas::worldCamera)
-        .field("scaleMode", &Canvas::scaleMode)
-        .field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("scaleFactor", &Canvas::scaleFactor);
+    d.field("renderMode", &Canvas::renderMode_)
+        .field("sortingOrder", &Canvas::sortingOrder_)
+        .field("overrideSorting", &Canvas::overrideSorting_)
+        .field("worldCamera", &Canvas::worldCamera_)
+        .field("scaleMode", &Canvas::scaleMode_)
+        .field("referenceResolution", &Canvas::referenceResolution_)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_)
+        .field("scaleFactor", &Canvas::scaleFactor_);
 }
 
 float Canvas::scaleFor(Vec2 screen) const {
-    if (scaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
-        referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
-        return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (scaleMode_ == ScaleMode::ConstantPixelSize || referenceResolution_.x <= 0 ||
+        referenceResolution_.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
     // Blending the logarithms keeps a match of 0.5 fair to both axes.
-    const float logWidth = std::log2(screen.x / referenceResolution.x);
-    const float logHeight = std::log2(screen.y / referenceResolution.y);
-    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    const float logWidth = std::log2(screen.x / referenceResolution_.x);
+    const float logHeight = std::log2(screen.y / referenceResolution_.y);
+    const float match = std::clamp(matchWidthOrHeight_, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
 bool Canvas::isRootCanvas() const {
-    for (GameObject* p = gameObject().parent(); p; p = p->parent())
-        for (Canvas* c : p->getComponents<Canvas>())
-            if (c->enabled())
-                return false;
+    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+        bool enabledAbove = false;
+        p->eachComponent<Canvas>(
+            [&](const Canvas& c) { enabledAbove = enabledAbove || c.enabled(); });
+        if (enabledAbove)
+            return false;
+    }
     return true;
 }
 
 Camera* Canvas::camera() const {
-    if (Camera* c = worldCamera.get())
+    if (Camera* c = worldCamera_.get())
         return c;
     return Camera::main();
 }
@@ -74,10 +77,10 @@ void Canvas::onDisable() {
 }
 
 void CanvasGroup::describe(TypeDecl<CanvasGroup>& d) {
-    d.field("alpha", &CanvasGroup::groupAlpha)
+    d.field("alpha", &CanvasGroup::alpha_)
         .field("interactable", &CanvasGroup::interactable)
-        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
+        .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
 }
 
 GroupState groupStateOf(const GameObject& object) {
@@ -87,10 +90,10 @@ GroupState groupStateOf(const GameObject& object) {
         for (CanvasGroup* group : o->getComponents<CanvasGroup>()) {
             if (!group->enabled())
                 continue;
-            state.alpha *= group->groupAlpha;
+            state.alpha *= group->alpha();
             state.interactable = state.interactable && group->interactable;
-            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-            stop = stop || group->ignoreParentGroups;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
+            stop = stop || group->ignoreParentGroups();
         }
         if (stop)
             break;
@@ -107,7 +110,7 @@ std::optional<Vec3> canvasWorldToScreenPoint(const GameObject& element, const Ca
     if (!root)
         return std::nullopt;
     const Vec3 world = element.transform().position();
-    if (root->renderMode != RenderMode::WorldSpace)
+    if (root->renderMode() != RenderMode::WorldSpace)
         return Vec3(world.x, world.y, 0);
     if (!camera)
         return std::nullopt;

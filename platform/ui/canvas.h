@@ -7,6 +7,7 @@
 #include <platform/core/type_decl.h>
 #include <platform/tween/tweenable.h>
 #include <platform/ui/named_enum.h>
+#include <platform/ui/rect_transform.h>
 
 #include <cstdint>
 #include <optional>
@@ -31,18 +32,30 @@ struct FieldTraits<ScaleMode> : NamedEnumTraits<ScaleMode> {};
 // camera).
 class Canvas : public Component {
 public:
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int32_t sortingOrder = 0;
-    // A canvas nested in another draws in its parent's order unless it overrides sorting.
-    bool overrideSorting = false;
-    Handle<Camera> worldCamera;
-    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
-    Vec2 referenceResolution{1080, 1920};
-    // 0 follows the width, 1 the height; between them the scale blends on a log scale.
-    float matchWidthOrHeight = 0;
-    float scaleFactor = 1; // for ConstantPixelSize
-
     static void describe(TypeDecl<Canvas>& d);
+
+    RenderMode renderMode() const { return renderMode_; }
+    int32_t sortingOrder() const { return sortingOrder_; }
+    // A canvas nested in another draws in its parent's order unless it overrides sorting.
+    bool overrideSorting() const { return overrideSorting_; }
+    const Handle<Camera>& worldCamera() const { return worldCamera_; }
+    ScaleMode scaleMode() const { return scaleMode_; }
+    Vec2 referenceResolution() const { return referenceResolution_; }
+    // 0 follows the width, 1 the height; between them the scale blends on a log scale.
+    float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+    float scaleFactor() const { return scaleFactor_; } // for ConstantPixelSize
+    void setRenderMode(RenderMode mode) { changeLayoutField(*this, renderMode_, mode); }
+    void setSortingOrder(int32_t order) { changeLayoutField(*this, sortingOrder_, order); }
+    void setOverrideSorting(bool on) { changeLayoutField(*this, overrideSorting_, on); }
+    void setWorldCamera(Camera* camera) {
+        changeLayoutField(*this, worldCamera_, Handle<Camera>(camera));
+    }
+    void setScaleMode(ScaleMode mode) { changeLayoutField(*this, scaleMode_, mode); }
+    void setReferenceResolution(Vec2 size) { changeLayoutField(*this, referenceResolution_, size); }
+    void setMatchWidthOrHeight(float match) {
+        changeLayoutField(*this, matchWidthOrHeight_, match);
+    }
+    void setScaleFactor(float factor) { changeLayoutField(*this, scaleFactor_, factor); }
 
     // Canvas units to pixels on a screen of this size.
     float scaleFor(Vec2 screen) const;
@@ -53,21 +66,41 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onFieldsWritten() override { markLayoutOf(*this); }
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    int32_t sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    Handle<Camera> worldCamera_;
+    ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution_{1080, 1920};
+    float matchWidthOrHeight_ = 0;
+    float scaleFactor_ = 1;
 };
 
 // Fades and switches off a subtree: alpha multiplies down the tree, and either switch off in
 // any group above an element holds for the element unless a group between says ignoreParentGroups.
 class CanvasGroup : public Component, public Fadeable {
 public:
-    float groupAlpha = 1;
     bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
 
     static void describe(TypeDecl<CanvasGroup>& d);
 
-    float alpha() const override { return groupAlpha; }
-    void setAlpha(float alpha) override { groupAlpha = alpha; }
+    float alpha() const override { return alpha_; }
+    void setAlpha(float alpha) override { changeLayoutField(*this, alpha_, alpha); }
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void setBlocksRaycasts(bool blocks) { changeLayoutField(*this, blocksRaycasts_, blocks); }
+    bool ignoreParentGroups() const { return ignoreParentGroups_; }
+    void setIgnoreParentGroups(bool ignore) {
+        changeLayoutField(*this, ignoreParentGroups_, ignore);
+    }
+    void onFieldsWritten() override { markLayoutOf(*this); }
+
+private:
+    float alpha_ = 1;
+    bool blocksRaycasts_ = true;
+    bool ignoreParentGroups_ = false;
 };
 
 // Clips the elements below it to its rectangle, for drawing and for hits. A scroll view's

@@ -45,8 +45,22 @@ void Image::setFillAmount(float amount) {
     fill_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 
+void Text::setText(std::string text) {
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    markLayoutOf(*this);
+}
+
+void Text::setFont(std::string font) {
+    if (font == font_)
+        return;
+    font_ = std::move(font);
+    markLayoutOf(*this);
+}
+
 std::string Text::shownText() const {
-    return richText ? stripMarkup(text) : text;
+    return richText_ ? stripMarkup(text_) : text_;
 }
 
 int32_t Text::characterCount() const {

@@ -6,6 +6,7 @@
 #include <platform/core/type_decl.h>
 #include <platform/tween/tweenable.h>
 #include <platform/ui/named_enum.h>
+#include <platform/ui/rect_transform.h>
 
 #include <cstdint>
 #include <span>
@@ -18,7 +19,9 @@ namespace tp {
 class Graphic : public Component, public Fadeable {
 public:
     Color color;
-    bool raycastTarget = true;
+
+    bool raycastTarget() const { return raycastTarget_; }
+    void setRaycastTarget(bool takes) { changeLayoutField(*this, raycastTarget_, takes); }
 
     float alpha() const override { return color.a; }
     void setAlpha(float alpha) override { color.a = alpha; }
@@ -27,14 +30,16 @@ public:
     void setTint(Color tint) { tint_ = tint; }
     // The colour with the tint applied, as drawn (before canvas group alpha).
     Color drawnColor() const;
+    void onFieldsWritten() override { markLayoutOf(*this); }
 
 protected:
     template <class T>
     static void describeGraphic(TypeDecl<T>& d) {
-        d.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+        d.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget_);
     }
 
 private:
+    bool raycastTarget_ = true;
     Color tint_;
 };
 
@@ -86,19 +91,27 @@ std::span<const char* const> enumNames(TextAlignment);
 template <>
 struct FieldTraits<TextAlignment> : NamedEnumTraits<TextAlignment> {};
 
-// A UTF-8 label. With richText on, markup such as <color="green">..</color> is not shown.
+// A UTF-8 label. With richText on, markup such as <color="green">..</color> is not shown. What
+// shapes the label (its text, font, size, alignment, markup) is set through setters that mark
+// the element's layout, so what is worked out from the label is redone after a change.
 class Text : public Graphic, public ShowsText {
 public:
-    std::string text;
-    std::string font; // empty: the default font
-    float fontSize = 36;
-    TextAlignment alignment = TextAlignment::MiddleCenter;
-    bool richText = true;
     bool outlineEnabled = false;
     Color outlineColor{0, 0, 0, 0.5f};
     float outlineWidth = 1;
 
     static void describe(TypeDecl<Text>& d) { describeText(d); }
+
+    const std::string& text() const { return text_; }
+    const std::string& font() const { return font_; } // empty: the default font
+    float fontSize() const { return fontSize_; }
+    TextAlignment alignment() const { return alignment_; }
+    bool richText() const { return richText_; }
+    void setText(std::string text);
+    void setFont(std::string font);
+    void setFontSize(float size) { changeLayoutField(*this, fontSize_, size); }
+    void setAlignment(TextAlignment alignment) { changeLayoutField(*this, alignment_, alignment); }
+    void setRichText(bool rich) { changeLayoutField(*this, richText_, rich); }
 
     // The text as shown, without markup.
     std::string shownText() const override;
@@ -109,16 +122,23 @@ protected:
     template <class T>
     static void describeText(TypeDecl<T>& d) {
         describeGraphic(d);
-        d.field("text", &Text::text)
-            .field("font", &Text::font)
-            .field("fontSize", &Text::fontSize)
-            .field("alignment", &Text::alignment)
-            .field("richText", &Text::richText)
+        d.field("text", &Text::text_)
+            .field("font", &Text::font_)
+            .field("fontSize", &Text::fontSize_)
+            .field("alignment", &Text::alignment_)
+            .field("richText", &Text::richText_)
             .field("outlineEnabled", &Text::outlineEnabled)
             .field("outlineColor", &Text::outlineColor)
             .field("outlineWidth", &Text::outlineWidth)
             .state("characterCount", &Text::characterCount);
     }
+
+private:
+    std::string text_;
+    std::string font_;
+    float fontSize_ = 36;
+    TextAlignment alignment_ = TextAlignment::MiddleCenter;
+    bool richText_ = true;
 };
 
 // The distance-field kind of label; laid out and shown like a plain one.

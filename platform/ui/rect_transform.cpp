@@ -1,4 +1,5 @@
 // A canvas element's declared placement, and its offsets written back into size and position.
+#include <platform/core/game_object.h>
 #include <platform/core/transform.h>
 #include <platform/ui/rect_transform.h>
 
@@ -13,23 +14,52 @@ Rect Rect::intersect(const Rect& other) const {
 }
 
 void RectTransform::describe(TypeDecl<RectTransform>& d) {
-    d.field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
-        .field("anchoredPosition", &RectTransform::anchoredPosition)
-        .field("sizeDelta", &RectTransform::sizeDelta);
+    d.field("anchorMin", &RectTransform::anchorMin_)
+        .field("anchorMax", &RectTransform::anchorMax_)
+        .field("pivot", &RectTransform::pivot_)
+        .field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .field("sizeDelta", &RectTransform::sizeDelta_);
+}
+
+// Components go before the transform of their object, so the watched one is still there.
+RectTransform::~RectTransform() {
+    if (watched_ && watched_->watcher() == this)
+        watched_->setWatcher(nullptr);
+}
+
+void RectTransform::awake() {
+    watched_ = &transform();
+    watched_->setWatcher(this);
+}
+
+void RectTransform::markLayoutDirty() {
+    dirty_ = true;
+    // Stops at the first element that knows already: everything above it knows too.
+    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+        RectTransform* above = p->getComponent<RectTransform>();
+        if (!above || above->subtreeDirty_)
+            return;
+        above->subtreeDirty_ = true;
+    }
+}
+
+void markLayoutOf(const Component& component) {
+    if (!component.hasGameObject())
+        return;
+    if (RectTransform* rect = component.gameObject().getComponent<RectTransform>())
+        rect->markLayoutDirty();
 }
 
 void RectTransform::setOffsetMin(Vec2 offset) {
     const Vec2 change = offset - offsetMin();
-    sizeDelta -= change;
-    anchoredPosition += change * (Vec2(1, 1) - pivot);
+    setSizeDelta(sizeDelta_ - change);
+    setAnchoredPosition(anchoredPosition_ + change * (Vec2(1, 1) - pivot_));
 }
 
 void RectTransform::setOffsetMax(Vec2 offset) {
     const Vec2 change = offset - offsetMax();
-    sizeDelta += change;
-    anchoredPosition += change * pivot;
+    setSizeDelta(sizeDelta_ + change);
+    setAnchoredPosition(anchoredPosition_ + change * pivot_);
 }
 
 void RectTransform::adoptTransformMoves() {
@@ -37,7 +67,7 @@ void RectTransform::adoptTransformMoves() {
     if (!laidOut_ || t.version() == placedVersion_)
         return;
     const Vec3 local = t.localPosition();
-    anchoredPosition += Vec2(local.x, local.y) - placedAt_;
+    anchoredPosition_ += Vec2(local.x, local.y) - placedAt_;
     placedAt_ = {local.x, local.y};
 }
 
@@ -45,8 +75,11 @@ void RectTransform::place(Rect rect, Vec2 localPivot) {
     rect_ = rect;
     Transform& t = transform();
     const Vec3 local = t.localPosition();
-    if (!laidOut_ || local.x != localPivot.x || local.y != localPivot.y)
+    if (!laidOut_ || local.x != localPivot.x || local.y != localPivot.y) {
+        placing_ = true;
         t.setLocalPosition({localPivot.x, localPivot.y, local.z});
+        placing_ = false;
+    }
     placedAt_ = localPivot;
     placedVersion_ = t.version();
     laidOut_ = true;

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <platform/core/component.h>
+#include <platform/core/transform.h>
 #include <platform/core/type_decl.h>
 #include <platform/maths/types.h>
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace tp {
 
@@ -25,19 +28,30 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public TransformWatcher {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{0, 0};
-    Vec2 sizeDelta{100, 100};
+    ~RectTransform() override;
 
     static void describe(TypeDecl<RectTransform>& d);
 
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void setAnchorMin(Vec2 anchor) { change(anchorMin_, anchor); }
+    void setAnchorMax(Vec2 anchor) { change(anchorMax_, anchor); }
+    void setAnchors(Vec2 min, Vec2 max) {
+        setAnchorMin(min);
+        setAnchorMax(max);
+    }
+    void setPivot(Vec2 pivot) { change(pivot_, pivot); }
+    void setAnchoredPosition(Vec2 position) { change(anchoredPosition_, position); }
+    void setSizeDelta(Vec2 size) { change(sizeDelta_, size); }
+
     // The lower-left and upper-right corners relative to the anchors' corners.
-    Vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
-    Vec2 offsetMax() const { return anchoredPosition + sizeDelta * (Vec2(1, 1) - pivot); }
+    Vec2 offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+    Vec2 offsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vec2(1, 1) - pivot_); }
     void setOffsetMin(Vec2 offset);
     void setOffsetMax(Vec2 offset);
 
@@ -58,17 +72,85 @@ public:
         laidOut_ = true;
     }
     void setScreenRect(const Rect& screen) { screenRect_ = screen; }
-    // The layout pass that last reached this element; an element not reached is not shown.
-    uint64_t layoutPass() const { return layoutPass_; }
-    void setLayoutPass(uint64_t pass) { layoutPass_ = pass; }
+    // Layout's side, for an element laid out in this very pass (a layout group's child, a screen
+    // canvas): sets the declared placement without marking anything.
+    void setPlacementForLayout(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
+                               Vec2 sizeDelta) {
+        anchorMin_ = anchorMin;
+        anchorMax_ = anchorMax;
+        pivot_ = pivot;
+        anchoredPosition_ = anchoredPosition;
+        sizeDelta_ = sizeDelta;
+    }
+
+    // Something this element's layout reads has changed: it and everything below it are laid
+    // out again at the next pass, and each element above learns that something below it waits.
+    void markLayoutDirty();
+    bool layoutDirty() const { return dirty_; }
+    bool subtreeLayoutDirty() const { return subtreeDirty_; }
+
+    // What the layout pass keeps between passes so an unchanged subtree is passed over: the
+    // canvas that laid the element out, where its subtree's draw items start (from its
+    // parent's) and how many there are, and its world matrix.
+    struct LayoutCache {
+        uint32_t canvasRecord = 0;
+        uint32_t itemsOffset = 0;
+        uint32_t itemsCount = 0;
+        Mat4 world{1.0f};
+    };
+    LayoutCache& layoutCache() { return cache_; }
+    void layoutDone() { dirty_ = subtreeDirty_ = false; }
+
+    void awake() override;
+    void onFieldsWritten() override { markLayoutDirty(); }
+    void transformChanged() override {
+        if (!placing_)
+            markLayoutDirty();
+    }
 
 private:
+    // Bit for bit, as the transform compares: -0 over 0 is a change the dump shows.
+    void change(Vec2& field, Vec2 value) {
+        if (std::memcmp(&field, &value, sizeof(Vec2)) == 0)
+            return;
+        field = value;
+        markLayoutDirty();
+    }
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{0, 0};
+    Vec2 sizeDelta_{100, 100};
+
     Rect rect_;
     Rect screenRect_;
     Vec2 placedAt_{0, 0};
     uint32_t placedVersion_ = 0;
-    uint64_t layoutPass_ = 0;
     bool laidOut_ = false;
+    bool dirty_ = true; // a new element has never been laid out
+    bool subtreeDirty_ = false;
+    bool placing_ = false; // the layout's own write of the transform marks nothing
+    Transform* watched_ = nullptr;
+    LayoutCache cache_;
 };
+
+// Marks the layout of the element `component` sits on (its own object's RectTransform), after
+// a change of something the layout reads from it.
+void markLayoutOf(const Component& component);
+
+// Sets a field the layout reads and marks the owner's element when the value is new (bit for
+// bit where it can be, as the transform compares: -0 over 0 is a change the dump shows).
+template <class V>
+void changeLayoutField(const Component& owner, V& field, const V& value) {
+    if constexpr (std::is_trivially_copyable_v<V>) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0)
+            return;
+    } else if (field == value) {
+        return;
+    }
+    field = value;
+    markLayoutOf(owner);
+}
 
 } // namespace tp

@@ -15,7 +15,7 @@ std::span<const char* const> enumNames(MovementType) {
 
 void ScrollRect::describe(TypeDecl<ScrollRect>& d) {
     d.field("content", &ScrollRect::content)
-        .field("viewport", &ScrollRect::viewport)
+        .field("viewport", &ScrollRect::viewport_)
         .field("horizontal", &ScrollRect::horizontal)
         .field("vertical", &ScrollRect::vertical)
         .field("movementType", &ScrollRect::movementType)
@@ -25,7 +25,7 @@ void ScrollRect::describe(TypeDecl<ScrollRect>& d) {
 }
 
 RectTransform* ScrollRect::viewRect() const {
-    if (RectTransform* v = viewport.get())
+    if (RectTransform* v = viewport_.get())
         return v;
     return gameObject().getComponent<RectTransform>();
 }
@@ -65,7 +65,7 @@ void ScrollRect::moveContent(Vec2 delta) {
     RectTransform* c = content.get();
     if (!c)
         return;
-    c->anchoredPosition += delta * allowedAxes();
+    c->setAnchoredPosition(c->anchoredPosition() + delta * allowedAxes());
     // Keeps the cached screen rect in step until the next layout pass.
     Rect r = c->screenRect();
     const GameObject* parent = c->gameObject().parent();

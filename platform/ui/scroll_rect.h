@@ -27,7 +27,6 @@ class ScrollRect : public Component,
                    public EndDragHandler {
 public:
     Handle<RectTransform> content;
-    Handle<RectTransform> viewport; // empty: the scroll view's own rect
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
@@ -37,7 +36,13 @@ public:
 
     static void describe(TypeDecl<ScrollRect>& d);
 
+    // The rect that clips the content; empty: the scroll view's own rect.
+    const Handle<RectTransform>& viewport() const { return viewport_; }
+    void setViewport(RectTransform* viewport) {
+        changeLayoutField(*this, viewport_, Handle<RectTransform>(viewport));
+    }
     RectTransform* viewRect() const;
+    void onFieldsWritten() override { markLayoutOf(*this); }
     // Canvas units per second.
     Vec2 velocity() const { return velocity_; }
     bool dragging() const { return dragging_; }
@@ -55,6 +60,7 @@ private:
     Vec2 allowedAxes() const { return {horizontal ? 1.0f : 0.0f, vertical ? 1.0f : 0.0f}; }
     void moveContent(Vec2 delta);
 
+    Handle<RectTransform> viewport_;
     Vec2 velocity_{0, 0};
     bool dragging_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <iterator>
 #include <numeric>
 
 namespace tp {
@@ -26,6 +27,26 @@ void findCanvases(GameObject& object, UiLayoutSystem& system) {
 UiLayoutSystem::UiLayoutSystem(Engine& engine) : engine_(engine) {
     for (GameObject* root : engine.roots())
         findCanvases(*root, *this);
+    engine_.addTreeObserver(*this);
+}
+
+UiLayoutSystem::~UiLayoutSystem() {
+    engine_.removeTreeObserver(*this);
+}
+
+void UiLayoutSystem::treeChanged(GameObject& object) {
+    if (RectTransform* rect = object.getComponent<RectTransform>())
+        rect->markLayoutDirty();
+    // A child come, gone or switched changes where a layout group puts its siblings.
+    GameObject* parent = object.parent();
+    if (!parent)
+        return;
+    bool arranged = false;
+    parent->eachComponent<LayoutGroup>(
+        [&](const LayoutGroup& g) { arranged = arranged || g.enabled(); });
+    if (arranged)
+        if (RectTransform* rect = parent->getComponent<RectTransform>())
+            rect->markLayoutDirty();
 }
 
 void UiLayoutSystem::addCanvas(Canvas& canvas) {
@@ -33,36 +54,85 @@ void UiLayoutSystem::addCanvas(Canvas& canvas) {
         if (c.refersTo(&canvas))
             return;
     canvases_.emplace_back(&canvas);
+    ++canvasChanges_;
 }
 
 void UiLayoutSystem::removeCanvas(const Canvas& canvas) {
     std::erase_if(canvases_, [&](const Handle<Canvas>& c) { return !c || c.refersTo(&canvas); });
+    ++canvasChanges_;
+}
+
+bool UiLayoutSystem::refreshRoots() {
+    const bool dead =
+        std::any_of(roots_.begin(), roots_.end(), [](const Handle<Canvas>& c) { return !c; });
+    if (!dead && rootsKnownAt_ == GameObject::hierarchyChanges() &&
+        rootsCanvasChanges_ == canvasChanges_)
+        return false;
+    rootsKnownAt_ = GameObject::hierarchyChanges();
+    rootsCanvasChanges_ = canvasChanges_;
+    std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
+    roots_.clear();
+    for (const auto& handle : canvases_)
+        if (Canvas* canvas = handle.get();
+            canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+            roots_.push_back(handle);
+    std::erase_if(records_, [&](const auto& entry) {
+        return std::none_of(roots_.begin(), roots_.end(),
+                            [&](const Handle<Canvas>& c) { return c.refersTo(entry.first); });
+    });
+    return true;
+}
+
+UiLayoutSystem::CanvasRecord& UiLayoutSystem::recordFor(Canvas& canvas) {
+    CanvasRecord& record = records_[&canvas];
+    if (!record.canvas.refersTo(&canvas) || !record.canvas) {
+        record = CanvasRecord{};
+        record.canvas = &canvas;
+        record.id = nextRecordId_++;
+    }
+    return record;
+}
+
+const ScreenProjection& UiLayoutSystem::projectionOf(const Camera& camera) {
+    for (const auto& [seen, projection] : projections_)
+        if (seen == &camera)
+            return projection;
+    projections_.emplace_back(&camera, camera.screenProjection());
+    return projections_.back().second;
 }
 
 void UiLayoutSystem::layout() {
     ++pass_;
     screen_ = {static_cast<float>(engine_.input().screenWidth()),
                static_cast<float>(engine_.input().screenHeight())};
-    drawList_.clear();
-    order_.clear();
-    std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
-    // Layout may create nothing, but a canvas list changed by a callback must not move under us.
-    const auto canvases = canvases_;
-    for (const auto& handle : canvases)
-        if (Canvas* canvas = handle.get();
-            canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-            layoutCanvas(*canvas);
+    bool changed = refreshRoots();
+    projections_.clear();
+    projections_.reserve(4); // handed out by reference: no growth while a pass holds one
+    for (const auto& handle : roots_)
+        if (Canvas* canvas = handle.get())
+            changed = layoutCanvas(*canvas, recordFor(*canvas)) || changed;
+    if (changed)
+        mergeDrawList();
+}
 
+void UiLayoutSystem::mergeDrawList() {
+    drawList_.clear();
+    std::vector<SortKey> keys;
+    for (const auto& handle : roots_) {
+        auto it = records_.find(handle.get());
+        if (!handle || it == records_.end() || !it->second.laidOut)
+            continue;
+        drawList_.insert(drawList_.end(), it->second.items.begin(), it->second.items.end());
+        keys.insert(keys.end(), it->second.keys.begin(), it->second.keys.end());
+    }
     std::vector<size_t> index(drawList_.size());
     std::iota(index.begin(), index.end(), size_t{0});
     std::stable_sort(index.begin(), index.end(), [&](size_t a, size_t b) {
-        const Sorted& x = order_[a];
-        const Sorted& y = order_[b];
+        const SortKey& x = keys[a];
+        const SortKey& y = keys[b];
         if (x.overlay != y.overlay)
             return x.overlay < y.overlay;
-        if (x.sortingOrder != y.sortingOrder)
-            return x.sortingOrder < y.sortingOrder;
-        return x.sequence < y.sequence;
+        return x.sortingOrder < y.sortingOrder;
     });
     std::vector<UiDrawItem> sorted;
     sorted.reserve(drawList_.size());
@@ -71,23 +141,48 @@ void UiLayoutSystem::layout() {
     drawList_ = std::move(sorted);
 }
 
-void UiLayoutSystem::layoutCanvas(Canvas& canvas) {
+bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     GameObject& object = canvas.gameObject();
     RectTransform* rect = object.getComponent<RectTransform>();
+    const bool wasLaidOut = record.laidOut;
+    auto notLaidOut = [&] {
+        record.laidOut = false;
+        record.items.clear();
+        record.keys.clear();
+        return wasLaidOut;
+    };
     if (!rect)
-        return;
+        return notLaidOut();
     Context context;
     context.canvas = &canvas;
-    context.overlay = canvas.renderMode != RenderMode::WorldSpace;
-    context.sortingOrder = canvas.sortingOrder;
-    ScreenProjection projection; // taken once: no camera moves while the canvases are laid out
-    if (context.overlay) {
+    context.overlay = canvas.renderMode() != RenderMode::WorldSpace;
+    context.sortingOrder = canvas.sortingOrder();
+    if (!context.overlay) {
+        const Camera* camera = canvas.camera();
+        if (!camera)
+            return notLaidOut();
+        context.projection = &projectionOf(*camera);
+    }
+    const GameObject* parent = object.parent();
+    const Mat4 parentWorld = parent ? parent->transform().localToWorld() : Mat4(1.0f);
+    RectTransform::LayoutCache& cache = rect->layoutCache();
+    const bool moved =
+        !wasLaidOut || rect->layoutDirty() || cache.canvasRecord != record.id ||
+        parentWorld != record.parentWorld ||
+        (context.overlay ? screen_ != record.screen : !(*context.projection == record.projection));
+    if (!moved && !rect->subtreeLayoutDirty())
+        return false;
+    record.parentWorld = parentWorld;
+    record.screen = screen_;
+    if (context.projection)
+        record.projection = *context.projection;
+
+    if (!moved) {
+        context.world = cache.world;
+    } else if (context.overlay) {
         const float scale = canvas.scaleFor(screen_);
         const Vec2 size = screen_ / scale;
-        rect->anchorMin = rect->anchorMax = {0, 0};
-        rect->pivot = {0.5f, 0.5f};
-        rect->sizeDelta = size;
-        rect->anchoredPosition = screen_ * 0.5f;
+        rect->setPlacementForLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, screen_ * 0.5f, size);
         Transform& t = object.transform();
         if (t.localRotation() != Quat(1, 0, 0, 0))
             t.setLocalRotation(Quat(1, 0, 0, 0));
@@ -95,18 +190,44 @@ void UiLayoutSystem::layoutCanvas(Canvas& canvas) {
             t.setLocalScale({scale, scale, scale});
         rect->place({-size * 0.5f, size * 0.5f}, screen_ * 0.5f);
     } else {
-        const Camera* camera = canvas.camera();
-        if (!camera)
-            return;
-        projection = camera->screenProjection();
-        context.projection = &projection;
-        rect->placeFixed(
-            {-rect->sizeDelta * rect->pivot, rect->sizeDelta * (Vec2(1, 1) - rect->pivot)});
+        const Vec2 size = rect->sizeDelta();
+        const Vec2 pivot = rect->pivot();
+        rect->placeFixed({-size * pivot, size * (Vec2(1, 1) - pivot)});
     }
-    context.world = object.transform().localToWorld();
-    rect->setScreenRect(toScreen(*rect, context));
-    rect->setLayoutPass(pass_);
-    visitContent(object, *rect, context);
+    if (moved) {
+        context.world = object.transform().localToWorld();
+        rect->setScreenRect(toScreen(*rect, context));
+        cache.world = context.world;
+        ++elementsLaidOut_;
+    }
+    Walk walk{record, std::move(record.items), std::move(record.keys)};
+    record.items.clear();
+    record.keys.clear();
+    cache.canvasRecord = record.id;
+    visitContent(object, *rect, context, moved, Span{}, walk);
+    cache.itemsOffset = 0;
+    cache.itemsCount = static_cast<uint32_t>(record.items.size());
+    rect->layoutDone();
+    record.laidOut = true;
+    return true;
+}
+
+bool UiLayoutSystem::shown(const RectTransform& rect) const {
+    const GameObject* object = &rect.gameObject();
+    if (pass_ == 0 || !object->activeInHierarchy())
+        return false;
+    // Reached when every object from it up to a root canvas laid out is a canvas element.
+    for (const GameObject* o = object; o && o->getComponent<RectTransform>(); o = o->parent()) {
+        bool root = false;
+        o->eachComponent<Canvas>([&](const Canvas& canvas) {
+            auto it = records_.find(&canvas);
+            root = root || (it != records_.end() && it->second.laidOut &&
+                            it->second.canvas.refersTo(&canvas));
+        });
+        if (root)
+            return true;
+    }
+    return false;
 }
 
 Mat4 UiLayoutSystem::localMatrix(const Transform& t) {
@@ -134,39 +255,69 @@ Rect UiLayoutSystem::toScreen(const RectTransform& rect, const Context& context)
     return out;
 }
 
-void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Context context) {
+void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Context context,
+                           bool recompute, Span parentSpan, Walk& walk) {
     RectTransform* rect = object.getComponent<RectTransform>();
     if (!rect)
         return;
-    if (Canvas* nested = object.getComponent<Canvas>();
-        nested && nested->isActiveAndEnabled() && nested->overrideSorting) {
-        context.canvas = nested;
-        context.sortingOrder = nested->sortingOrder;
+    RectTransform::LayoutCache& cache = rect->layoutCache();
+    std::vector<UiDrawItem>& items = walk.record.items;
+    const auto newBegin = static_cast<uint32_t>(items.size());
+    const uint32_t oldBegin = parentSpan.oldBegin + cache.itemsOffset;
+    recompute = recompute || rect->layoutDirty() || cache.canvasRecord != walk.record.id;
+    if (!recompute && !rect->subtreeLayoutDirty()) {
+        // Nothing in the subtree changed: its draw items are those of the last pass.
+        if (oldBegin + cache.itemsCount <= walk.oldItems.size()) {
+            const auto from = walk.oldItems.begin() + oldBegin;
+            items.insert(items.end(), std::make_move_iterator(from),
+                         std::make_move_iterator(from + cache.itemsCount));
+            const auto keys = walk.oldKeys.begin() + oldBegin;
+            walk.record.keys.insert(walk.record.keys.end(), keys, keys + cache.itemsCount);
+            cache.itemsOffset = newBegin - parentSpan.newBegin;
+            return;
+        }
+        recompute = true;
     }
-    rect->adoptTransformMoves();
-    const Rect& p = parent.rect();
-    const Vec2 parentSize = p.size();
-    const Vec2 min = p.min + rect->anchorMin * parentSize + rect->offsetMin();
-    const Vec2 max = p.min + rect->anchorMax * parentSize + rect->offsetMax();
-    const Vec2 size = max - min;
-    const Vec2 pivotAt = min + rect->pivot * size;
-    rect->place({-rect->pivot * size, (Vec2(1, 1) - rect->pivot) * size}, pivotAt);
-    context.world = context.world * localMatrix(object.transform());
-    rect->setScreenRect(toScreen(*rect, context));
-    rect->setLayoutPass(pass_);
-    visitContent(object, *rect, context);
+    if (Canvas* nested = object.getComponent<Canvas>();
+        nested && nested->isActiveAndEnabled() && nested->overrideSorting()) {
+        context.canvas = nested;
+        context.sortingOrder = nested->sortingOrder();
+    }
+    if (recompute) {
+        rect->adoptTransformMoves();
+        const Rect& p = parent.rect();
+        const Vec2 parentSize = p.size();
+        const Vec2 min = p.min + rect->anchorMin() * parentSize + rect->offsetMin();
+        const Vec2 max = p.min + rect->anchorMax() * parentSize + rect->offsetMax();
+        const Vec2 size = max - min;
+        const Vec2 pivot = rect->pivot();
+        const Vec2 pivotAt = min + pivot * size;
+        rect->place({-pivot * size, (Vec2(1, 1) - pivot) * size}, pivotAt);
+        context.world = context.world * localMatrix(object.transform());
+        rect->setScreenRect(toScreen(*rect, context));
+        cache.world = context.world;
+        ++elementsLaidOut_;
+    } else {
+        context.world = cache.world;
+    }
+    cache.canvasRecord = walk.record.id;
+    visitContent(object, *rect, context, recompute, Span{oldBegin, newBegin}, walk);
+    cache.itemsOffset = newBegin - parentSpan.newBegin;
+    cache.itemsCount = static_cast<uint32_t>(items.size()) - newBegin;
+    rect->layoutDone();
 }
 
-void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect, Context& context) {
+void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect, Context& context,
+                                  bool childrenRecompute, Span span, Walk& walk) {
     object.eachComponent<CanvasGroup>([&](CanvasGroup& group) {
         if (!group.enabled())
             return;
-        if (group.ignoreParentGroups) {
+        if (group.ignoreParentGroups()) {
             context.alpha = 1;
             context.blocksRaycasts = true;
         }
-        context.alpha *= group.groupAlpha;
-        context.blocksRaycasts = context.blocksRaycasts && group.blocksRaycasts;
+        context.alpha *= group.alpha();
+        context.blocksRaycasts = context.blocksRaycasts && group.blocksRaycasts();
     });
     object.eachComponent<Graphic>([&](Graphic& graphic) {
         if (!graphic.enabled())
@@ -178,9 +329,9 @@ void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect, Conte
         item.screenRect = rect.screenRect();
         item.clip = context.clipped ? context.clip : rect.screenRect();
         item.alpha = context.alpha;
-        item.takesRays = graphic.raycastTarget && context.blocksRaycasts;
-        order_.push_back({context.overlay ? 1 : 0, context.sortingOrder, drawList_.size()});
-        drawList_.push_back(std::move(item));
+        item.takesRays = graphic.raycastTarget() && context.blocksRaycasts;
+        walk.record.keys.push_back({context.overlay ? 1 : 0, context.sortingOrder});
+        walk.record.items.push_back(std::move(item));
     });
     if (ScrollRect* scroll = object.getComponent<ScrollRect>(); scroll && scroll->enabled())
         if (RectTransform* view = scroll->viewRect())
@@ -208,10 +359,16 @@ void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect, Conte
         for (GameObject* child : children)
             if (RectTransform* r = child->getComponent<RectTransform>())
                 placed.push_back(r);
-        group->arrange(rect, placed);
+        // A child's own change (its size, its pivot) moves its siblings too.
+        childrenRecompute =
+            childrenRecompute || std::any_of(placed.begin(), placed.end(), [](const auto* r) {
+                return r->layoutDirty() || !r->laidOut();
+            });
+        if (childrenRecompute)
+            group->arrange(rect, placed);
     }
     for (GameObject* child : children)
-        visit(*child, rect, context);
+        visit(*child, rect, context, childrenRecompute, span, walk);
 }
 
 } // namespace tp

@@ -8,6 +8,7 @@
 #include <platform/ui/rect_transform.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace tp {
@@ -26,19 +27,29 @@ struct UiDrawItem {
 // Lays out every active canvas, in the render phase and whenever input needs fresh rects, and
 // keeps the draw list: canvases by sorting order (overlays above the rest), then depth first
 // in sibling order, so later items draw over earlier ones.
-class UiLayoutSystem final : public EngineSystem {
+//
+// A pass lays out only what changed since the last one: an element marked dirty (its fields,
+// its transform, its graphics, its place in the tree) with everything below it, a canvas whose
+// screen, camera or place in the world moved. An unchanged subtree keeps its rects and its draw
+// items, so a second pass in a frame with nothing changed costs a few comparisons.
+class UiLayoutSystem final : public EngineSystem, public TreeObserver {
 public:
     explicit UiLayoutSystem(Engine& engine);
+    ~UiLayoutSystem() override;
     UiLayoutSystem(const UiLayoutSystem&) = delete;
     UiLayoutSystem& operator=(const UiLayoutSystem&) = delete;
 
     void render() override { layout(); }
+    void treeChanged(GameObject& object) override;
 
     void layout();
     const std::vector<UiDrawItem>& drawList() const { return drawList_; }
+    // Calls of layout() so far, whether or not they found anything to do.
     uint64_t pass() const { return pass_; }
+    // Elements placed since the system began; a pass that finds nothing changed adds none.
+    uint64_t elementsLaidOut() const { return elementsLaidOut_; }
     // Whether the element was reached by the last pass (active, under an active canvas).
-    bool shown(const RectTransform& rect) const { return rect.layoutPass() == pass_ && pass_ != 0; }
+    bool shown(const RectTransform& rect) const;
 
     void addCanvas(Canvas& canvas);
     void removeCanvas(const Canvas& canvas);
@@ -56,23 +67,61 @@ private:
         std::vector<const GameObject*> viewports;
         Mat4 world{1.0f}; // of the element being visited; passed down so no chain is walked twice
     };
-    struct Sorted {
+    struct SortKey {
         int32_t overlay;
         int32_t sortingOrder;
-        size_t sequence;
+    };
+    // What one root canvas's last pass left, and what it was laid out with.
+    struct CanvasRecord {
+        Handle<Canvas> canvas;
+        uint32_t id = 0;
+        bool laidOut = false;
+        std::vector<UiDrawItem> items; // depth first
+        std::vector<SortKey> keys;     // one per item
+        Mat4 parentWorld{1.0f};
+        Vec2 screen{0, 0};
+        ScreenProjection projection;
+    };
+    // The record being rebuilt, with the items of its last pass still to be taken over.
+    struct Walk {
+        CanvasRecord& record;
+        std::vector<UiDrawItem> oldItems;
+        std::vector<SortKey> oldKeys;
+    };
+    // Where the subtree being visited starts in the old and the new item list.
+    struct Span {
+        uint32_t oldBegin = 0;
+        uint32_t newBegin = 0;
     };
 
-    void layoutCanvas(Canvas& canvas);
-    void visit(GameObject& object, const RectTransform& parent, Context context);
-    void visitContent(GameObject& object, RectTransform& rect, Context& context);
+    // True when the set of root canvases may have changed.
+    bool refreshRoots();
+    CanvasRecord& recordFor(Canvas& canvas);
+    const ScreenProjection& projectionOf(const Camera& camera);
+    // Lays out what changed in one root canvas; true when its items may have changed.
+    bool layoutCanvas(Canvas& canvas, CanvasRecord& record);
+    void visit(GameObject& object, const RectTransform& parent, Context context, bool recompute,
+               Span parentSpan, Walk& walk);
+    void visitContent(GameObject& object, RectTransform& rect, Context& context,
+                      bool childrenRecompute, Span span, Walk& walk);
+    void mergeDrawList();
     Rect toScreen(const RectTransform& rect, const Context& context) const;
     static Mat4 localMatrix(const Transform& t);
 
     Engine& engine_;
     std::vector<Handle<Canvas>> canvases_;
+    uint64_t canvasChanges_ = 1;
+    // The root canvases in registration order, worked out again after the trees change.
+    std::vector<Handle<Canvas>> roots_;
+    uint64_t rootsKnownAt_ = 0;
+    uint64_t rootsCanvasChanges_ = 0;
+    std::unordered_map<const Canvas*, CanvasRecord> records_;
+    uint32_t nextRecordId_ = 1;
+    // The camera snapshots of this pass: no camera moves while the canvases are laid out.
+    std::vector<std::pair<const Camera*, ScreenProjection>> projections_;
     std::vector<UiDrawItem> drawList_;
-    std::vector<Sorted> order_;
     uint64_t pass_ = 0;
+    uint64_t elementsLaidOut_ = 0;
     Vec2 screen_{1080, 1920};
 };
 

@@ -80,7 +80,7 @@ CanvasRenderer::LabelLook lookOf(const Text& text, Color drawn, const TextReques
             request.wrapWidth,
             static_cast<int32_t>(request.justify),
             request.outline,
-            text.richText,
+            text.richText(),
             {thousandths(drawn.r), thousandths(drawn.g), thousandths(drawn.b), thousandths(o.r),
              thousandths(o.g), thousandths(o.b), thousandths(o.a)}};
 }
@@ -176,7 +176,8 @@ void CanvasRenderer::gather(bool worldSpace, const Mat4& projection) {
         const Graphic* graphic = item.graphic.get();
         if (!graphic || !item.rect || !item.canvas)
             continue;
-        const bool onWorldCanvas = rootCanvasOf(item.canvas)->renderMode == RenderMode::WorldSpace;
+        const bool onWorldCanvas =
+            rootCanvasOf(item.canvas)->renderMode() == RenderMode::WorldSpace;
         if (onWorldCanvas != worldSpace)
             continue;
         std::optional<PixelRect> scissor;
@@ -233,12 +234,12 @@ void CanvasRenderer::addText(const Text& text, const UiDrawItem& item, const Mat
                              const Mat4& projection, bool worldSpace, const PixelRect* scissor) {
     const Color drawn = text.drawnColor();
     const float alpha = drawn.a * item.alpha;
-    if (alpha <= 0 || text.text.empty() || text.fontSize <= 0)
+    if (alpha <= 0 || text.text().empty() || text.fontSize() <= 0)
         return;
     // Pixels per canvas unit: the root canvas's scale factor on screen.
     float scale = 1;
     if (worldSpace) {
-        scale = std::max(1.0f, kWorldLabelPixels / text.fontSize);
+        scale = std::max(1.0f, kWorldLabelPixels / text.fontSize());
     } else {
         const float canvasScale = rootCanvasOf(item.canvas)->transform().localScale().x;
         // Drawn at the target's resolution, which a high-DPI drawable makes finer than layout's.
@@ -247,19 +248,20 @@ void CanvasRenderer::addText(const Text& text, const UiDrawItem& item, const Mat
     const Rect& rect = item.rect->rect();
 
     TextRequest request;
-    request.pixelSize = std::max(1, static_cast<int32_t>(std::lround(text.fontSize * scale)));
+    request.pixelSize = std::max(1, static_cast<int32_t>(std::lround(text.fontSize() * scale)));
     request.wrapWidth = std::max(0, static_cast<int32_t>(std::floor(rect.size().x * scale)));
-    request.justify = justifyOf(text.alignment);
+    request.justify = justifyOf(text.alignment());
     if (text.outlineEnabled && text.outlineColor.a > 0)
         request.outline = std::max(1, static_cast<int32_t>(std::lround(text.outlineWidth * scale)));
     request.outlineColor = text.outlineColor;
-    const LabelKeyView key{lookOf(text, drawn, request), text.text};
+    const LabelKeyView key{lookOf(text, drawn, request), text.text()};
     const LabelTexture* found = nullptr;
     if (auto it = labels_.find(key); it != labels_.end()) {
         found = &it->second;
         it->second.lastUsed = frame_;
     } else {
-        request.spans = splitTextSpans(text.text, {drawn.r, drawn.g, drawn.b, 1}, text.richText);
+        request.spans =
+            splitTextSpans(text.text(), {drawn.r, drawn.g, drawn.b, 1}, text.richText());
         found = &label(key, request);
     }
     if (!found->texture)
@@ -279,7 +281,7 @@ void CanvasRenderer::addText(const Text& text, const UiDrawItem& item, const Mat
         at.x = rect.max.x - size.x + pad;
         break;
     }
-    switch (rowOf(text.alignment)) {
+    switch (rowOf(text.alignment())) {
     case 0:
         at.y = rect.max.y - size.y + pad;
         break;

@@ -169,7 +169,7 @@ TEST_F(UnitDeath, LeavesItsArmyAndCallsTheGameOverCheck) {
     ASSERT_EQ(players().OpponentArmy().size(), 1u);
     EXPECT_EQ(players().OpponentArmy()[0].get(), &second);
     ASSERT_EQ(shownCoinTexts(first).size(), 1u);
-    EXPECT_EQ(shownCoinTexts(first)[0]->text, "$100"); // 50 a generation, from 50
+    EXPECT_EQ(shownCoinTexts(first)[0]->text(), "$100"); // 50 a generation, from 50
     EXPECT_FALSE(TavikGlobalData::isBattleOver);
 
     // Repeating a death is harmless: the army stays, only the pop-up shows again.

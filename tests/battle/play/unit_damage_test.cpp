@@ -171,7 +171,7 @@ TEST_F(HitCoins, EverySurvivingOpponentPaysOnlyPlayersSeeThePopUp) {
         const auto shown = shownCoinTexts(target);
         if (c.popUp) {
             ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0]->text, c.popUp);
+            EXPECT_EQ(shown[0]->text(), c.popUp);
         } else if (!target.isDead) {
             EXPECT_TRUE(shown.empty());
         }
@@ -196,8 +196,8 @@ TEST_F(UnitCanvas, PopUpsUseAFreeTextAndReturnIt) {
         unit.scoreHandler->ShowScore(n);
     const auto shown = shownCoinTexts(unit);
     ASSERT_EQ(shown.size(), 2u); // the third found no free text
-    EXPECT_EQ(shown[0]->text, "$10");
-    EXPECT_EQ(shown[1]->text, "$20");
+    EXPECT_EQ(shown[0]->text(), "$10");
+    EXPECT_EQ(shown[1]->text(), "$20");
     EXPECT_NEAR(shown[0]->transform().localScale().x, 0.2f, 1e-4f);
     seconds(0.3f);
     EXPECT_GT(shown[0]->transform().localScale().x, 0.2f);

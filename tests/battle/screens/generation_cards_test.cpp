@@ -52,7 +52,7 @@ TEST_F(GenerationCards, FirstMergeOfALinePresentsTheCardAndStoresItAtTheEnd) {
 
     seconds(1.5);
     EXPECT_FALSE(active("/Canvas/Merge/Blocker"));
-    EXPECT_FLOAT_EQ(at("/Canvas/Merge/Effects")->getComponent<tp::CanvasGroup>()->groupAlpha, 1);
+    EXPECT_FLOAT_EQ(at("/Canvas/Merge/Effects")->getComponent<tp::CanvasGroup>()->alpha(), 1);
     EXPECT_EQ(prefs.getInt(kArcherGenUnlockedKey), 0) << "stored only at the end";
 
     seconds(1.2);
@@ -103,7 +103,7 @@ TEST_F(GenerationCards, GotItHidesTheScreenAndTheShownCard) {
                              "/Canvas/Merge/NewCard", "/Canvas/Merge/Effects/Glow"})
         EXPECT_FALSE(active(path)) << path;
     EXPECT_FALSE(active(card("MeleeCards", 2)));
-    EXPECT_FLOAT_EQ(at("/Canvas/Merge/Effects")->getComponent<tp::CanvasGroup>()->groupAlpha, 0);
+    EXPECT_FLOAT_EQ(at("/Canvas/Merge/Effects")->getComponent<tp::CanvasGroup>()->alpha(), 0);
 }
 
 TEST_F(GenerationCards, CollectionUnlocksEverySlotUpToTheStoredGeneration) {

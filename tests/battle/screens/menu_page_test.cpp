@@ -56,7 +56,7 @@ TEST_F(ShopTest, TheLevelIndicatorMarksPassedCurrentAndBossSlots) {
                 wanted = page.bossLevelColor;
             EXPECT_EQ(shown, wanted) << "slot " << k;
         }
-        EXPECT_EQ(page.currentLevel->text, "LEVEL " + std::to_string(c.levelNo));
+        EXPECT_EQ(page.currentLevel->text(), "LEVEL " + std::to_string(c.levelNo));
     }
 }
 

@@ -162,7 +162,7 @@ bool ResultPageTest::shown(const std::string& pagePath) const {
 }
 
 std::string ResultPageTest::scoreText() const {
-    return page->find("CoinPanel/Score")->getComponent<tp::Text>()->text;
+    return page->find("CoinPanel/Score")->getComponent<tp::Text>()->text();
 }
 
 bool ResultPageTest::reloaded() const {

@@ -246,7 +246,7 @@ double ShopTest::owned(const std::string& unitID) const {
 }
 
 std::string ShopTest::priceText(const std::string& unitID) const {
-    return card(unitID).priceText->text;
+    return card(unitID).priceText->text();
 }
 
 bool ShopTest::interactable(const std::string& unitID) const {
@@ -255,7 +255,7 @@ bool ShopTest::interactable(const std::string& unitID) const {
 
 std::string ShopTest::dialogText() const {
     framework::PopUp* popUp = framework::PopUp::Instance.get();
-    return popUp && popUp->details ? popUp->details->text : "";
+    return popUp && popUp->details ? popUp->details->text() : "";
 }
 
 bool ShopTest::active(const std::string& path) const {

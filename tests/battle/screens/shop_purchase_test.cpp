@@ -199,7 +199,7 @@ TEST_F(ShopTest, TheFullBoardNoticeIsShownInTheSystemLanguage) {
     load();
     buy("sword");
     EXPECT_EQ(dialogText(), "グリッドがいっぱいです、合成を行ってください。");
-    EXPECT_EQ(framework::PopUp::Instance->submitTextValue->text, "Ok");
+    EXPECT_EQ(framework::PopUp::Instance->submitTextValue->text(), "Ok");
 }
 
 } // namespace

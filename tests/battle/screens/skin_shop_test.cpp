@@ -105,7 +105,7 @@ protected:
         frames(60);
     }
     float coinX() const { return coinRoot->transform().localPosition().x; }
-    float panelX() const { return list->scrollPanel->anchoredPosition.x; }
+    float panelX() const { return list->scrollPanel->anchoredPosition().x; }
 
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
     std::unique_ptr<tp::Engine> engine = std::make_unique<tp::Engine>(prefs, nullptr);
@@ -161,7 +161,7 @@ private:
 
         GameObject& listObject = engine->createObject("List", &pageObject);
         listObject.setActive(false);
-        listObject.addComponent<tp::RectTransform>().sizeDelta = {1080, 400};
+        listObject.addComponent<tp::RectTransform>().setSizeDelta({1080, 400});
         listObject.addComponent<tp::Image>();
         auto& scroll = listObject.addComponent<tp::ScrollRect>();
         scroll.vertical = false;
@@ -177,7 +177,7 @@ private:
         list->centerTransform = &centre;
         for (int32_t k = 0; k < 4; ++k) {
             GameObject& object = engine->createObject("char" + std::to_string(k), &panel);
-            object.addComponent<tp::RectTransform>().anchoredPosition = {kSpacing * k, 0};
+            object.addComponent<tp::RectTransform>().setAnchoredPosition({kSpacing * k, 0});
             object.addComponent<tp::Image>();
             object.addComponent<tp::Button>().clicked.subscribe(
                 [&object] { object.getComponent<ItemInfo>()->Select(); });

@@ -61,7 +61,7 @@ TEST_F(WheelTest, ClaimStopsTheWheelOnTheMultiplierUnderTheNeedle) {
         EXPECT_EQ(wheel.coinMulti, c.multiplier);
         EXPECT_FLOAT_EQ(needleAngle(wheel.gameObject()), angle);
         EXPECT_EQ(wheel.anim->speed, 0);
-        EXPECT_EQ(wheel.bonusCoin->text, c.shown);
+        EXPECT_EQ(wheel.bonusCoin->text(), c.shown);
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(WheelTest, TheAmountFollowsTheCounterUntilTheClaim) {
     level().currentLevelCoinCounter = 1500;
     frames(1);
     EXPECT_EQ(wheel.bonusAmount(), wheel.coinMulti * 1500);
-    EXPECT_EQ(wheel.bonusCoin->text, wheel.coinMulti == 2 ? "3.0K" : "4.5K");
+    EXPECT_EQ(wheel.bonusCoin->text(), wheel.coinMulti == 2 ? "3.0K" : "4.5K");
     wheel.ClaimButton();
     level().currentLevelCoinCounter = 9;
     frames(3);

@@ -25,7 +25,7 @@ std::string counter(const std::string& name, const std::string& component) {
 
 class Widgets : public ScreensTest {
 protected:
-    std::string text(const std::string& path) { return at(path)->getComponent<tp::Text>()->text; }
+    std::string text(const std::string& path) { return at(path)->getComponent<tp::Text>()->text(); }
 };
 
 TEST_F(Widgets, CoinCountersShowTheirOwnFormatsAndFollowTheirInstanceRules) {
@@ -92,16 +92,16 @@ TEST_F(Widgets, ScoreIconKeepsLeftOfTheDigits) {
     tp::Text& score = *at("/Score")->getComponent<tp::Text>();
     tp::Transform& icon = at("/Icon")->transform();
 
-    score.text = "123";
+    score.setText("123");
     frames(1);
     EXPECT_FLOAT_EQ(icon.localPosition().x, -90);
 
     icon.setLocalPosition({5, icon.localPosition().y, 0});
-    score.text = "456";
+    score.setText("456");
     frames(1);
     EXPECT_FLOAT_EQ(icon.localPosition().x, 5) << "same count, no move";
 
-    score.text = "4,567";
+    score.setText("4,567");
     frames(1);
     EXPECT_FLOAT_EQ(icon.localPosition().x, -130);
 }

@@ -285,8 +285,8 @@ TEST_F(AdsTest, NoVideoOrAFailedShowSaysSoInTheSystemLanguage) {
             tp::GameObject* box = PopUp::Instance->popUpBox.get();
             ASSERT_NE(box, nullptr);
             EXPECT_TRUE(box->activeInHierarchy());
-            EXPECT_EQ(box->find("Details")->getComponent<tp::Text>()->text, c.message);
-            EXPECT_EQ(box->find("Submit/Label")->getComponent<tp::Text>()->text, c.button);
+            EXPECT_EQ(box->find("Details")->getComponent<tp::Text>()->text(), c.message);
+            EXPECT_EQ(box->find("Submit/Label")->getComponent<tp::Text>()->text(), c.button);
             EXPECT_TRUE(box->find("Submit")->activeSelf());
             EXPECT_FALSE(box->find("Cancel")->activeSelf());
             EXPECT_EQ(paid, 0);

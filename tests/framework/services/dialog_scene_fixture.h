@@ -80,7 +80,7 @@ protected:
         return *engine->roots().front();
     }
     bool activeInHierarchy(std::string_view path) { return at(path).activeInHierarchy(); }
-    std::string textOf(std::string_view path) { return at(path).getComponent<tp::Text>()->text; }
+    std::string textOf(std::string_view path) { return at(path).getComponent<tp::Text>()->text(); }
     float alphaOf(std::string_view path) { return at(path).getComponent<tp::Image>()->color.a; }
     tp::Vec3 scaleOf(std::string_view path) { return at(path).transform().localScale(); }
 

@@ -229,7 +229,7 @@ TEST_F(DialogsTest, TheCKeyOpensTheCoinBoxOnTheMainCamera) {
     EXPECT_TRUE(at("/IncentiveCanvas").activeSelf());
     EXPECT_TRUE(at(kCoinBox).activeSelf());
     EXPECT_FALSE(at(kMessageBox).activeSelf());
-    EXPECT_EQ(at("/IncentiveCanvas").getComponent<tp::Canvas>()->worldCamera.get(), &camera);
+    EXPECT_EQ(at("/IncentiveCanvas").getComponent<tp::Canvas>()->worldCamera().get(), &camera);
     EXPECT_FALSE(incentive().IsOpen());
     frames(kOpenFrames);
     EXPECT_TRUE(incentive().IsOpen());

@@ -39,7 +39,7 @@ protected:
         tp::GameObject& object = engine.createObject("List", &canvas);
         object.setActive(false);
         auto& rect = object.addComponent<tp::RectTransform>();
-        rect.sizeDelta = {1080, 400};
+        rect.setSizeDelta({1080, 400});
         object.addComponent<tp::Image>();
         scroll = &object.addComponent<tp::ScrollRect>();
         scroll->vertical = false;
@@ -51,7 +51,7 @@ protected:
         panel = &panelObject.addComponent<tp::RectTransform>();
         scroll->content = panel;
         tp::GameObject& centre = engine.createObject("Centre", &object);
-        centre.addComponent<tp::RectTransform>().sizeDelta = {10, 10};
+        centre.addComponent<tp::RectTransform>().setSizeDelta({10, 10});
         for (int32_t k = 0; k < 4; ++k) {
             tp::GameObject& item = engine.createObject("Item" + std::to_string(k), &panelObject);
             item.addComponent<tp::RectTransform>();
@@ -82,7 +82,7 @@ protected:
         engine.input().queuePointer(PointerAction::Up, from + by);
         frames(1);
     }
-    float panelX() const { return panel->anchoredPosition.x; }
+    float panelX() const { return panel->anchoredPosition().x; }
     float scaleOf(int32_t k) const { return items[k]->transform().localScale().x; }
 
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
@@ -100,7 +100,8 @@ TEST_F(ScrollSnapTest, ItWakesAtItsFirstShowingLaysOutAndSnapsTheNearestItem) {
     EXPECT_FALSE(list->isReadyForSnapping()) << "an inactive list has not woken";
     show();
     for (int32_t k = 0; k < 4; ++k)
-        EXPECT_EQ(items[k]->getComponent<tp::RectTransform>()->anchoredPosition, Vec2(150 * k, 0));
+        EXPECT_EQ(items[k]->getComponent<tp::RectTransform>()->anchoredPosition(),
+                  Vec2(150 * k, 0));
     EXPECT_TRUE(list->isReadyForSnapping());
     frames(60);
     EXPECT_EQ(selected, std::vector<std::string>{"Item0"}) << "one event per change";
@@ -188,7 +189,7 @@ TEST_F(ScrollSnapTest, WithOneItemItIsNeverReady) {
 
 TEST_F(ScrollSnapTest, AMoveBeforeTheListWakesTakesEffectAtItsLayout) {
     // Placed by its content where the list will lay it out.
-    items[2]->getComponent<tp::RectTransform>()->anchoredPosition = {300, 0};
+    items[2]->getComponent<tp::RectTransform>()->setAnchoredPosition({300, 0});
     list->MoveTo(*items[2]);
     show();
     EXPECT_EQ(panelX(), -300);
@@ -269,8 +270,8 @@ TEST_F(ScrollSnapTest, AVerticalListLaysOutAgainOnItsFirstFrameAndScrollsUpAndDo
     frames(1);
     EXPECT_FALSE(scroll->horizontal);
     EXPECT_TRUE(scroll->vertical);
-    EXPECT_EQ(items[2]->getComponent<tp::RectTransform>()->anchoredPosition, Vec2(0, 300));
-    EXPECT_NEAR(panel->anchoredPosition.y, -150, 1) << "the move was applied by that layout";
+    EXPECT_EQ(items[2]->getComponent<tp::RectTransform>()->anchoredPosition(), Vec2(0, 300));
+    EXPECT_NEAR(panel->anchoredPosition().y, -150, 1) << "the move was applied by that layout";
     frames(2);
     EXPECT_EQ(list->CURRENT_ITEM_IND, 1);
 }
@@ -280,12 +281,12 @@ TEST_F(ScrollSnapTest, ACircularListBendsItsItemsAwayFromTheCentredOne) {
     show();
     frames(120);
     for (int32_t k = 0; k < 4; ++k)
-        EXPECT_NEAR(items[k]->getComponent<tp::RectTransform>()->anchoredPosition.x, -35.0f * k,
+        EXPECT_NEAR(items[k]->getComponent<tp::RectTransform>()->anchoredPosition().x, -35.0f * k,
                     0.1)
             << "item " << k;
     list->rightCircular = true;
     frames(120);
-    EXPECT_NEAR(items[3]->getComponent<tp::RectTransform>()->anchoredPosition.x, 105, 0.1);
+    EXPECT_NEAR(items[3]->getComponent<tp::RectTransform>()->anchoredPosition().x, 105, 0.1);
 }
 
 // The older strip, made by Create over a 1080 x 1920 canvas from three 100 x 100 templates,
@@ -321,7 +322,7 @@ protected:
         for (int32_t i = 0; i < count; ++i)
             engine.runFrame(kFrame);
     }
-    float panelX() const { return strip->scrollPanel->anchoredPosition.x; }
+    float panelX() const { return strip->scrollPanel->anchoredPosition().x; }
 
     tp::PreferenceStore prefs = tp::PreferenceStore::inMemory();
     tp::Engine engine{prefs, nullptr};
@@ -335,7 +336,7 @@ TEST_F(ScrollRectSnapTest, CreateBuildsTheStripAndItSelectsTheCentredItem) {
     ASSERT_EQ(strip->items.size(), 3u);
     EXPECT_EQ(strip->gameObject().name(), "ItemHolder");
     EXPECT_EQ(strip->items[1]->name(), "B") << "copies keep the template's name";
-    EXPECT_EQ(strip->items[2]->getComponent<tp::RectTransform>()->anchoredPosition, Vec2(400, 0));
+    EXPECT_EQ(strip->items[2]->getComponent<tp::RectTransform>()->anchoredPosition(), Vec2(400, 0));
     frames(30);
     EXPECT_EQ(selected, std::vector<std::string>{"A"});
     EXPECT_EQ(deselections, 31 * 2) << "the others are reported every frame";
@@ -382,10 +383,10 @@ TEST_F(ScrollSnapTest, TheVerticalGridShowsAnItemAtTheTop) {
     tp::GameObject& grid = engine.createObject("Grid");
     auto& group = grid.addComponent<VerticalScrollGridLayoutGroup>();
     group.putItemsUnderThisObject = &panel->gameObject();
-    panel->anchoredPosition = {12, 0};
-    items[2]->getComponent<tp::RectTransform>()->anchoredPosition = {0, -340};
+    panel->setAnchoredPosition({12, 0});
+    items[2]->getComponent<tp::RectTransform>()->setAnchoredPosition({0, -340});
     group.MoveTo(*items[2]);
-    EXPECT_EQ(panel->anchoredPosition, Vec2(12, 340));
+    EXPECT_EQ(panel->anchoredPosition(), Vec2(12, 340));
 }
 
 } // namespace

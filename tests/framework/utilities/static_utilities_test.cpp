@@ -135,7 +135,7 @@ TEST_F(GameBehaviourTest, PointerOverUiLooksAtOneCanvas) {
         object.addComponent<tp::RectTransform>();
         tp::Canvas& canvas = object.addComponent<tp::Canvas>();
         tp::GameObject& element = engine.createObject("Element", &object);
-        element.addComponent<tp::RectTransform>().anchoredPosition = at;
+        element.addComponent<tp::RectTransform>().setAnchoredPosition(at);
         element.addComponent<tp::Image>();
         return canvas;
     };

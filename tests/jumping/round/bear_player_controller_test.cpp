@@ -103,9 +103,9 @@ TEST_F(BearJumps, NoTapIsReadWhileTheRoundDoesNotRunOrOverTheInterface) {
     canvas.addComponent<tp::Canvas>();
     tp::GameObject& panel = engine.createObject("Panel", &canvas);
     auto& rect = panel.addComponent<tp::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});
+    rect.setSizeDelta({0, 0});
     panel.addComponent<tp::Image>();
     for (const Case& c : cases) {
         panel.setActive(c.overUi);

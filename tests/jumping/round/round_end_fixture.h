@@ -97,7 +97,7 @@ inline bool shown(tp::Engine& engine, const std::string& path) {
 inline std::string textAt(tp::Engine& engine, const std::string& path) {
     tp::GameObject* o = at(engine, path);
     auto* t = o ? o->getComponent<tp::Text>() : nullptr;
-    return t ? t->text : "<none>";
+    return t ? t->text() : "<none>";
 }
 
 } // namespace jumping::test

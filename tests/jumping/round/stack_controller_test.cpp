@@ -157,7 +157,7 @@ TEST_F(Landing, TheChainHoldsTheBodiesOfTheStacksAndTheLabelShowsThePoints) {
     ASSERT_EQ(hub->perfectStatcs.size(), 2u);
     EXPECT_TRUE(hub->perfectStatcs[0].refersTo(s.gameObject().find("body")));
     EXPECT_TRUE(hub->perfectStatcs[1].refersTo(base->gameObject().find("body")));
-    EXPECT_EQ(text.text, "+1");
+    EXPECT_EQ(text.text(), "+1");
     EXPECT_EQ(hub->perfectStatcs[0]->layer(), 9) << "the chain is highlighted";
 }
 

@@ -83,7 +83,7 @@ TEST_F(Tutorial, TheHintsFollowTheLanguage) {
     for (const Case& c : cases) {
         tp::setSystemLanguageCode(c.language);
         hub->finishTourial(1);
-        EXPECT_EQ(text->text, c.doubleJump) << c.language;
+        EXPECT_EQ(text->text(), c.doubleJump) << c.language;
         EXPECT_TRUE(shown("hand")) << c.language;
         EXPECT_TRUE(shown("tourial_infor_txt_single")) << c.language;
         hub->finishTourial(2);
@@ -91,7 +91,7 @@ TEST_F(Tutorial, TheHintsFollowTheLanguage) {
         EXPECT_TRUE(shown("perfectCake")) << c.language;
         EXPECT_TRUE(shown("tourial_infor_txt_double")) << c.language;
         EXPECT_FALSE(shown("tourial_infor_txt_single")) << c.language << ": under the double hint";
-        const std::string perfect = text->text;
+        const std::string perfect = text->text();
         EXPECT_EQ(
             perfect.find(c.chinese ? " <color=\"green\">如果" : "<color=\"green\">If the final"),
             0u)

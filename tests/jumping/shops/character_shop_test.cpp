@@ -324,10 +324,10 @@ TEST_F(CharacterShopTest, CharactersUnlockedAtAStartAreCelebratedOneCardEach) {
     ASSERT_TRUE(plain && themed);
     EXPECT_EQ(plain->parent(), find("/UI"));
     EXPECT_FLOAT_EQ(plain->transform().localPosition().x, -90);
-    EXPECT_EQ(plain->find("unlockDesTxt")->getComponent<tp::Text>()->text,
+    EXPECT_EQ(plain->find("unlockDesTxt")->getComponent<tp::Text>()->text(),
               "You have played the game 4 times.");
     EXPECT_FALSE(plain->find("themeIcon")->activeSelf());
-    EXPECT_EQ(themed->find("unlockDesTxt")->getComponent<tp::Text>()->text,
+    EXPECT_EQ(themed->find("unlockDesTxt")->getComponent<tp::Text>()->text(),
               "You have got total 100 scores.");
     EXPECT_TRUE(themed->find("themeIcon")->activeSelf());
     EXPECT_EQ(themed->find("themeIcon/Biscuit/themepic")->getComponent<tp::Image>()->sprite,

@@ -344,7 +344,7 @@ bool ShopTest::shown(const std::string& path) const {
 std::string ShopTest::text(const std::string& path) const {
     tp::GameObject* o = find(path);
     auto* t = o ? o->getComponent<tp::Text>() : nullptr;
-    return t ? t->text : "<none>";
+    return t ? t->text() : "<none>";
 }
 
 std::string ShopTest::sprite(const std::string& path) const {

@@ -134,7 +134,7 @@ protected:
     }
     std::string countdownText() const {
         GameObject* countdown = part("Countdown");
-        return countdown ? countdown->getComponent<Text>()->text : "<none>";
+        return countdown ? countdown->getComponent<Text>()->text() : "<none>";
     }
 
     PreferenceStore prefs = PreferenceStore::inMemory();
@@ -170,12 +170,12 @@ TEST_F(DesktopAdOverlayTest, CloseButtonEndsItEarlyWithoutReward) {
     // A game button under the overlay must not take the presses meant for the video.
     GameObject& gameCanvas = engine.createObject("GameCanvas");
     gameCanvas.addComponent<RectTransform>();
-    gameCanvas.addComponent<Canvas>().sortingOrder = 100;
+    gameCanvas.addComponent<Canvas>().setSortingOrder(100);
     GameObject& under = engine.createObject("Under", &gameCanvas);
     RectTransform& underRect = under.addComponent<RectTransform>();
-    underRect.anchorMin = {0, 0};
-    underRect.anchorMax = {1, 1};
-    underRect.sizeDelta = {0, 0};
+    underRect.setAnchorMin({0, 0});
+    underRect.setAnchorMax({1, 1});
+    underRect.setSizeDelta({0, 0});
     under.addComponent<Image>();
     int32_t underClicks = 0;
     under.addComponent<Button>().clicked.subscribe([&] { ++underClicks; });

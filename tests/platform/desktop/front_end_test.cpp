@@ -49,8 +49,8 @@ protected:
         root.addComponent<Canvas>();
         GameObject& button = engine.createObject("Play", &root);
         RectTransform& rect = button.addComponent<RectTransform>();
-        rect.anchoredPosition = position;
-        rect.sizeDelta = size;
+        rect.setAnchoredPosition(position);
+        rect.setSizeDelta(size);
         button.addComponent<Image>();
         button.addComponent<Button>().clicked.subscribe([&clicks] { ++clicks; });
         return button;

@@ -71,17 +71,18 @@ protected:
         GameObject& object = engine.createObject(name);
         object.addComponent<RectTransform>();
         Canvas& c = object.addComponent<Canvas>();
-        c.scaleMode = ScaleMode::ConstantPixelSize;
-        c.sortingOrder = sortingOrder;
+        c.setScaleMode(ScaleMode::ConstantPixelSize);
+        c.setSortingOrder(sortingOrder);
         return c;
     }
     // Placed by its lower-left corner in canvas pixels.
     RectTransform& element(GameObject& parent, const char* name, Vec2 lowerLeft, Vec2 size) {
         GameObject& object = engine.createObject(name, &parent);
         RectTransform& rect = object.addComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-        rect.anchoredPosition = lowerLeft;
-        rect.sizeDelta = size;
+        rect.setAnchors({0, 0}, {0, 0});
+        rect.setPivot({0, 0});
+        rect.setAnchoredPosition(lowerLeft);
+        rect.setSizeDelta(size);
         return rect;
     }
     RectTransform& element(Canvas& parent, const char* name, Vec2 lowerLeft, Vec2 size) {

@@ -117,7 +117,7 @@ TEST_F(CanvasPaintTest, FillsShowTheirPartOnly) {
 TEST_F(CanvasPaintTest, CanvasGroupAlphaBlendsOverWhatIsBelow) {
     Canvas& c = canvas();
     RectTransform& group = element(c, "Group", {0, 0}, {200, 200});
-    group.gameObject().addComponent<CanvasGroup>().groupAlpha = 0.5f;
+    group.gameObject().addComponent<CanvasGroup>().setAlpha(0.5f);
     image(group.gameObject(), "White", {50, 50}, {100, 100}, kWhite);
     Image& faded = image(group.gameObject(), "HalfRed", {0, 0}, {40, 40}, kRed);
     faded.color.a = 0.5f;
@@ -136,7 +136,7 @@ TEST_F(CanvasPaintTest, AScrollViewportClipsContentThatSticksOut) {
     RectTransform& viewport = element(view.gameObject(), "Viewport", {0, 0}, {100, 100});
     RectTransform& content = element(viewport.gameObject(), "Content", {-40, -40}, {180, 180});
     content.gameObject().addComponent<Image>().color = kRed;
-    scroll.viewport = &viewport;
+    scroll.setViewport(&viewport);
     scroll.content = &content;
     const Frame frame = paint();
     EXPECT_TRUE(isRed(frame.at(100, 100)));
@@ -172,7 +172,8 @@ TEST_F(CanvasPaintTest, AHigherSortOrderDrawsOnTop) {
 TEST_F(CanvasPaintTest, ARotatedElementIsDrawnThroughItsTransform) {
     Canvas& c = canvas();
     RectTransform& bar = element(c, "Bar", {0, 0}, {160, 20});
-    bar.anchorMin = bar.anchorMax = bar.pivot = {0.5f, 0.5f};
+    bar.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    bar.setPivot({0.5f, 0.5f});
     bar.gameObject().addComponent<Image>().color = kRed;
     bar.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
     const Frame frame = paint();
@@ -259,8 +260,8 @@ class TextPaintTest : public CanvasPaintTest {
 protected:
     Text& label(const std::string& shown, Vec2 lowerLeft, Vec2 size, float fontSize = 24) {
         Text& text = element(*canvas_, "Label", lowerLeft, size).gameObject().addComponent<Text>();
-        text.text = shown;
-        text.fontSize = fontSize;
+        text.setText(shown);
+        text.setFontSize(fontSize);
         text.color = kWhite;
         return text;
     }
@@ -282,7 +283,7 @@ TEST_F(TextPaintTest, TextIsDrawnInsideItsRectWhereItsAlignmentSays) {
                                            {TextAlignment::LowerLeft, "lower left"}};
     for (const AlignmentCase& c : cases) {
         SCOPED_TRACE(c.name);
-        text.alignment = c.alignment;
+        text.setAlignment(c.alignment);
         const Frame frame = paint();
         const Rect box = frame.litBounds();
         ASSERT_LE(box.min.x, box.max.x) << "nothing drawn";
@@ -317,10 +318,10 @@ TEST_F(TextPaintTest, LongTextWrapsWithinTheRectWidth) {
     const Rect area{{50, 10}, {150, 190}};
     Text& text = label("one two three four five six", area.min, area.size(), 20);
     const Frame oneLine = [&] {
-        text.text = "one";
+        text.setText("one");
         return paint();
     }();
-    text.text = "one two three four five six";
+    text.setText("one two three four five six");
     const Frame frame = paint();
     const Rect box = frame.litBounds();
     EXPECT_TRUE(inside(box, area));
@@ -330,7 +331,7 @@ TEST_F(TextPaintTest, LongTextWrapsWithinTheRectWidth) {
 TEST_F(TextPaintTest, ColourTagsColourTheirSpanAndAreNotShown) {
     Text& text = label("GO", {0, 50}, {200, 100}, 48);
     const float plainWidth = paint().litBounds().size().x;
-    text.text = "<color=#00ff00>GO</color>";
+    text.setText("<color=#00ff00>GO</color>");
     Frame frame = paint();
     EXPECT_NEAR(frame.litBounds().size().x, plainWidth, 2);
     Rgb brightest{0, 0, 0};
@@ -341,7 +342,7 @@ TEST_F(TextPaintTest, ColourTagsColourTheirSpanAndAreNotShown) {
     EXPECT_GT(brightest.g, 200);
     EXPECT_LT(brightest.r, 60);
 
-    text.text = "<color=\"red\">G</color>O";
+    text.setText("<color=\"red\">G</color>O");
     frame = paint();
     const Rect box = frame.litBounds();
     const Rgb left = frame.at(static_cast<int32_t>(box.min.x + box.size().x * 0.25f),
@@ -383,8 +384,8 @@ TEST_F(TextPaintTest, ChineseAndKoreanTextIsDrawn) {
 TEST_F(TextPaintTest, FontSizeScalesWithTheCanvas) {
     Text& text = label("Hi", {0, 0}, {100, 100}, 20);
     const float small = paint().litBounds().size().y;
-    canvas_->scaleFactor = 2;
-    text.alignment = TextAlignment::MiddleCenter;
+    canvas_->setScaleFactor(2);
+    text.setAlignment(TextAlignment::MiddleCenter);
     const float large = paint().litBounds().size().y;
     EXPECT_NEAR(large / small, 2, 0.25);
 }
@@ -395,13 +396,13 @@ TEST_F(CanvasPaintTest, WorldCanvasesPaintOnlyInTheWorldPass) {
     cameraObject.addComponent<Camera>();
     cameraObject.transform().setPosition({0, 0, -10});
     Canvas& world = canvas("World");
-    world.renderMode = RenderMode::WorldSpace;
+    world.setRenderMode(RenderMode::WorldSpace);
     RectTransform& root = *world.gameObject().getComponent<RectTransform>();
-    root.sizeDelta = {100, 100};
+    root.setSizeDelta({100, 100});
     world.transform().setPosition({0, 0, 5});
     world.transform().setLocalScale({0.01f, 0.01f, 0.01f});
     RectTransform& fill = element(world, "Fill", {0, 0}, {0, 0});
-    fill.anchorMax = {1, 1};
+    fill.setAnchorMax({1, 1});
     fill.gameObject().addComponent<Image>().color = kRed;
 
     EXPECT_TRUE(isBlack(paint().at(100, 100))) << "not in the screen pass";
@@ -418,7 +419,7 @@ TEST_F(CanvasPaintTest, WorldCanvasesPaintOnlyInTheWorldPass) {
 TEST_F(TextPaintTest, LabelTexturesAreDroppedOnceUnused) {
     Text& text = label("0", {0, 0}, {200, 200});
     for (int32_t i = 0; i < 300; ++i) {
-        text.text = std::to_string(i);
+        text.setText(std::to_string(i));
         paint();
     }
     EXPECT_LT(renderer->cachedLabelCount(), 200u);
@@ -450,7 +451,7 @@ TEST_F(TextPaintTest, AStillFrameUploadsAndRasterisesNothing) {
     EXPECT_EQ(still.textureUploads, first.textureUploads);
     EXPECT_EQ(still.vertexUploads, first.vertexUploads);
 
-    score.text = "13";
+    score.setText("13");
     const Frame changed = paint();
     const CanvasPaintStats after = renderer->stats();
     EXPECT_EQ(after.labelsRasterised, still.labelsRasterised + 1) << "only the changed label";
@@ -473,12 +474,12 @@ TEST_F(TextPaintTest, CanvasesAreUnchangedUntilWhatTheyShowChanges) {
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}, true},
-        {"a text", [&] { score.text = "13"; }, false},
+        {"a text", [&] { score.setText("13"); }, false},
         {"a text's colour", [&] { score.color = kBlue; }, false},
         {"an image's colour", [&] { panel.color = kBlue; }, false},
         {"an image moved",
          [&] {
-             panel.gameObject().getComponent<RectTransform>()->anchoredPosition = {10, 0};
+             panel.gameObject().getComponent<RectTransform>()->setAnchoredPosition({10, 0});
          },
          false},
         {"an image hidden", [&] { panel.gameObject().setActive(false); }, false},

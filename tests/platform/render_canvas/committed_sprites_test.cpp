@@ -43,12 +43,12 @@ TEST_F(CanvasPaintTest, AGalleryOfTheCommittedSprites) {
     button.imageType = ImageType::Sliced;
     Text& caption =
         element(button.gameObject(), "Caption", {0, 0}, {80, 44}).gameObject().addComponent<Text>();
-    caption.text = "PLAY";
-    caption.fontSize = 18;
+    caption.setText("PLAY");
+    caption.setFontSize(18);
     caption.outlineEnabled = true;
     Text& mixed = element(c, "Mixed", {10, 12}, {96, 44}).gameObject().addComponent<Text>();
-    mixed.text = "Coins <color=#b77a12>+50</color> 金币";
-    mixed.fontSize = 14;
+    mixed.setText("Coins <color=#b77a12>+50</color> 金币");
+    mixed.setFontSize(14);
     mixed.color = {0.1f, 0.1f, 0.1f, 1};
     const char* names[] = {"white", "circle", "coin",  "gem",    "heart",    "star",     "lock",
                            "hand",  "arrow",  "panel", "button", "sound_on", "sound_off"};

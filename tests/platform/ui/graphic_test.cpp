@@ -43,8 +43,8 @@ TEST(TextCount, CodePointsWithoutMarkup) {
     };
     for (const auto& c : cases) {
         Text text;
-        text.text = c.text;
-        text.richText = c.richText;
+        text.setText(c.text);
+        text.setRichText(c.richText);
         EXPECT_EQ(text.characterCount(), c.want) << c.text;
         if (c.shown) {
             EXPECT_EQ(text.shownText(), c.shown) << c.text;

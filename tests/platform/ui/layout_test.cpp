@@ -100,11 +100,11 @@ TEST_F(LayoutTest, AnchorsPivotAndSizeScaleWithTheScreen) {
     for (const auto& c : cases) {
         screen(static_cast<int32_t>(c.screen.x), static_cast<int32_t>(c.screen.y));
         Canvas& root = canvas();
-        root.matchWidthOrHeight = c.match;
+        root.setMatchWidthOrHeight(c.match);
         RectTransform& rect = element(root.gameObject(), "Element", c.position, c.size);
-        rect.anchorMin = c.anchorMin;
-        rect.anchorMax = c.anchorMax;
-        rect.pivot = c.pivot;
+        rect.setAnchorMin(c.anchorMin);
+        rect.setAnchorMax(c.anchorMax);
+        rect.setPivot(c.pivot);
         frames();
         expectRect(rect.screenRect(), c.wantMin, c.wantMax, c.name);
         // The transform carries the placement, so dumps show where the element is.
@@ -122,7 +122,7 @@ TEST_F(LayoutTest, OffsetsMoveOneEdgeOnly) {
     RectTransform& rect = element(root.gameObject(), "Panel", {0, 0}, {200, 100});
     rect.setOffsetMin({-150, -50});
     EXPECT_EQ(rect.offsetMax(), Vec2(100, 50));
-    EXPECT_EQ(rect.sizeDelta, Vec2(250, 100));
+    EXPECT_EQ(rect.sizeDelta(), Vec2(250, 100));
     frames();
     expectRect(rect.screenRect(), {390, 910}, {640, 1010}, "after offsetMin");
 }
@@ -133,7 +133,7 @@ TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
     frames();
     rect.transform().setLocalPosition({60, 20, 0}); // as a tween would
     frames();
-    EXPECT_EQ(rect.anchoredPosition, Vec2(60, 20));
+    EXPECT_EQ(rect.anchoredPosition(), Vec2(60, 20));
     expectRect(rect.screenRect(), {550, 930}, {650, 1030}, "moved card");
 }
 
@@ -141,8 +141,8 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenFromTheTop) {
     Canvas& root = canvas();
     RectTransform& list = element(root.gameObject(), "List", {0, 0}, {400, 600});
     auto& group = list.gameObject().addComponent<VerticalLayoutGroup>();
-    group.padding = {30, 0, 20, 0};
-    group.spacing = 10;
+    group.setPadding({30, 0, 20, 0});
+    group.setSpacing(10);
     std::vector<RectTransform*> rows;
     for (const char* name : {"A", "B", "C"})
         rows.push_back(&element(list.gameObject(), name, {999, 999}, {200, 100}));
@@ -154,8 +154,8 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenFromTheTop) {
                    rows[i]->gameObject().name());
     }
 
-    group.childAlignment = TextAlignment::UpperCenter;
-    group.childControlWidth = true;
+    group.setChildAlignment(TextAlignment::UpperCenter);
+    group.setChildControlWidth(true);
     frames();
     expectRect(rows[0]->screenRect(), {370, 1140}, {740, 1240}, "controlled width");
 }
@@ -164,8 +164,8 @@ TEST_F(LayoutTest, HorizontalGroupCentresTheRow) {
     Canvas& root = canvas();
     RectTransform& bar = element(root.gameObject(), "Bar", {0, 0}, {600, 200});
     auto& group = bar.gameObject().addComponent<HorizontalLayoutGroup>();
-    group.spacing = 20;
-    group.childAlignment = TextAlignment::MiddleCenter;
+    group.setSpacing(20);
+    group.setChildAlignment(TextAlignment::MiddleCenter);
     RectTransform& a = element(bar.gameObject(), "A", {0, 0}, {100, 50});
     RectTransform& b = element(bar.gameObject(), "B", {0, 0}, {100, 80});
     frames();
@@ -178,9 +178,9 @@ TEST_F(LayoutTest, GridFillsRowsOfCells) {
     Canvas& root = canvas();
     RectTransform& grid = element(root.gameObject(), "Grid", {0, 0}, {340, 400});
     auto& layout = grid.gameObject().addComponent<GridLayoutGroup>();
-    layout.cellSize = {100, 100};
-    layout.spacing = {10, 10};
-    layout.padding = {10, 10, 10, 10};
+    layout.setCellSize({100, 100});
+    layout.setSpacing({10, 10});
+    layout.setPadding({10, 10, 10, 10});
     std::vector<RectTransform*> cells;
     for (const char* name : {"0", "1", "2", "3", "4"})
         cells.push_back(&element(grid.gameObject(), name));
@@ -193,8 +193,8 @@ TEST_F(LayoutTest, GridFillsRowsOfCells) {
         expectRect(cells[i]->screenRect(), min, min + Vec2(100, 100), "cell " + std::to_string(i));
     }
 
-    layout.constraint = GridConstraint::FixedColumnCount;
-    layout.constraintCount = 2;
+    layout.setConstraint(GridConstraint::FixedColumnCount);
+    layout.setConstraintCount(2);
     frames();
     expectRect(cells[2]->screenRect(), {380, 940}, {480, 1040}, "third cell, two columns");
 }
@@ -226,7 +226,7 @@ TEST_F(LayoutTest, AnElementSeenThroughACameraIsWhereItsCanvasPutsIt) {
     // A screen canvas at half scale: world positions are pixels, the camera plays no part.
     screen(540, 960);
     Canvas& overlay = canvas("Overlay");
-    overlay.matchWidthOrHeight = 1;
+    overlay.setMatchWidthOrHeight(1);
     RectTransform& item = element(overlay.gameObject(), "Item", {300, 0});
     frames();
     const auto onOverlay = canvasWorldToScreenPoint(item.gameObject(), &camera);
@@ -236,7 +236,7 @@ TEST_F(LayoutTest, AnElementSeenThroughACameraIsWhereItsCanvasPutsIt) {
 
     // A world-space canvas is projected: its centre on the camera's axis is the screen's centre.
     Canvas& world = canvas("World");
-    world.renderMode = RenderMode::WorldSpace;
+    world.setRenderMode(RenderMode::WorldSpace);
     world.transform().setPosition({0, 0, 5});
     RectTransform& sign = element(world.gameObject(), "Sign", {0, 0});
     frames();

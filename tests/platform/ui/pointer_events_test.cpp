@@ -44,7 +44,7 @@ TEST_F(PointerEventsTest, FullScreenCoverBlocksEverythingBeneath) {
     click(play.gameObject());
     EXPECT_TRUE(clicks.empty());
 
-    cover.getComponent<Image>()->raycastTarget = false;
+    cover.getComponent<Image>()->setRaycastTarget(false);
     click(play.gameObject());
     EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
 }
@@ -57,7 +57,7 @@ TEST_F(PointerEventsTest, TheHigherSortingOrderIsOnTop) {
     tap({540, 960});
     EXPECT_EQ(clicks, std::vector<std::string>{"FrontButton"});
 
-    back.sortingOrder = 9;
+    back.setSortingOrder(9);
     tap({540, 960});
     EXPECT_EQ(clicks, (std::vector<std::string>{"FrontButton", "BackButton"}));
 }
@@ -75,7 +75,7 @@ TEST_F(PointerEventsTest, LaterSiblingsAreOnTop) {
 TEST_F(PointerEventsTest, TextChildPassesTheClickToItsButton) {
     Canvas& root = canvas();
     Button& b = button(root.gameObject(), "Shop");
-    stretched(b.gameObject(), "Label").gameObject().addComponent<Text>().text = "Shop";
+    stretched(b.gameObject(), "Label").gameObject().addComponent<Text>().setText("Shop");
     tap({540, 960});
     EXPECT_EQ(clicks, std::vector<std::string>{"Shop"});
 }
@@ -100,7 +100,7 @@ TEST_F(PointerEventsTest, CanvasGroupsSwitchRaysAndInteraction) {
         GameObject& panel = stretched(root.gameObject(), "Panel").gameObject();
         CanvasGroup& group = panel.addComponent<CanvasGroup>();
         group.interactable = c.interactable;
-        group.blocksRaycasts = c.blocksRaycasts;
+        group.setBlocksRaycasts(c.blocksRaycasts);
         button(panel, "Top").setInteractable(c.buttonInteractable);
         clicks.clear();
         tap({540, 960});
@@ -123,13 +123,14 @@ protected:
         scroll->movementType = MovementType::Unrestricted;
         RectTransform& viewport = stretched(viewRect.gameObject(), "Viewport");
         content = &element(viewport.gameObject(), "Content", {0, 0}, {600, 1000});
-        content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1};
+        content->setAnchors({0.5f, 1}, {0.5f, 1});
+        content->setPivot({0.5f, 1});
         auto& column = content->gameObject().addComponent<VerticalLayoutGroup>();
-        column.spacing = 50;
+        column.setSpacing(50);
         for (const char* name : {"Item0", "Item1", "Item2"})
             items.push_back(&button(content->gameObject(), name, {0, 0}, {600, 300}));
         scroll->content = content;
-        scroll->viewport = &viewport;
+        scroll->setViewport(&viewport);
         frames();
     }
 
@@ -142,7 +143,7 @@ TEST_F(ScrollViewTest, DragOnAButtonScrollsAndCancelsItsClick) {
     // Item0 spans y 860..1160 (its top at the view's top).
     drag({540, 1000}, {540, 1200});
     EXPECT_TRUE(clicks.empty());
-    EXPECT_NEAR(content->anchoredPosition.y, 200, 1e-3);
+    EXPECT_NEAR(content->anchoredPosition().y, 200, 1e-3);
     EXPECT_FALSE(items[0]->pressed());
     // Now Item1 sits under the same point and still clicks.
     tap({540, 1000});
@@ -152,7 +153,7 @@ TEST_F(ScrollViewTest, DragOnAButtonScrollsAndCancelsItsClick) {
 TEST_F(ScrollViewTest, SmallMovesStillClick) {
     drag({540, 1000}, {545, 1005});
     EXPECT_EQ(clicks, std::vector<std::string>{"Item0"});
-    EXPECT_EQ(content->anchoredPosition, Vec2(0, 0));
+    EXPECT_EQ(content->anchoredPosition(), Vec2(0, 0));
 }
 
 TEST_F(ScrollViewTest, TheViewportClipsHits) {
@@ -165,10 +166,10 @@ TEST_F(ScrollViewTest, TheViewportClipsHits) {
 TEST_F(ScrollViewTest, ClampedContentStaysInTheView) {
     scroll->movementType = MovementType::Clamped;
     drag({540, 1000}, {540, 400}); // pulls the top of the content down into the view
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3);
     drag({540, 800}, {540, 1800}); // far past the bottom
     frames();
-    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3);
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3);
 }
 
 TEST_F(PointerEventsTest, WithMultiTouchOffOnlyTheFirstTouchCounts) {

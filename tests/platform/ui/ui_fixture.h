@@ -34,7 +34,7 @@ protected:
         GameObject& object = engine.createObject(name);
         object.addComponent<RectTransform>();
         Canvas& c = object.addComponent<Canvas>();
-        c.sortingOrder = sortingOrder;
+        c.setSortingOrder(sortingOrder);
         return c;
     }
     // A child element; anchors and pivot at the centre unless changed.
@@ -42,15 +42,15 @@ protected:
                            Vec2 size = {100, 100}) {
         GameObject& object = engine.createObject(name, &parent);
         RectTransform& rect = object.addComponent<RectTransform>();
-        rect.anchoredPosition = position;
-        rect.sizeDelta = size;
+        rect.setAnchoredPosition(position);
+        rect.setSizeDelta(size);
         return rect;
     }
     RectTransform& stretched(GameObject& parent, const char* name) {
         RectTransform& rect = element(parent, name);
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
+        rect.setAnchorMin({0, 0});
+        rect.setAnchorMax({1, 1});
+        rect.setSizeDelta({0, 0});
         return rect;
     }
     Button& button(GameObject& parent, const char* name, Vec2 position = {0, 0},

@@ -1,0 +1,235 @@
+// The layout redoes only what a change reaches, and what it leaves is what a full layout gives.
+
+#include "ui_fixture.h"
+
+#include <platform/camera/camera.h>
+#include <platform/ui/layout_group.h>
+#include <platform/ui/ui_layout.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tp::ui_tests {
+namespace {
+
+// Every element's rects and the draw list, to hold one pass's result beside another's.
+struct LayoutSnapshot {
+    struct Element {
+        std::string path;
+        Rect rect;
+        Rect screenRect;
+        friend bool operator==(const Element&, const Element&) = default;
+    };
+    struct Item {
+        const Graphic* graphic;
+        Rect screenRect;
+        Rect clip;
+        float alpha;
+        bool takesRays;
+        friend bool operator==(const Item&, const Item&) = default;
+    };
+    std::vector<Element> elements;
+    std::vector<Item> items;
+    friend bool operator==(const LayoutSnapshot&, const LayoutSnapshot&) = default;
+};
+
+void addElements(const GameObject& object, LayoutSnapshot& into) {
+    if (!object.activeInHierarchy())
+        return;
+    if (const RectTransform* rect = object.getComponent<RectTransform>())
+        into.elements.push_back({object.path(), rect->rect(), rect->screenRect()});
+    for (const auto& child : object.children())
+        if (child->isAlive())
+            addElements(*child, into);
+}
+
+class LayoutDirtyTest : public UiTest {
+public:
+    LayoutDirtyTest() {
+        screen(1080, 1920);
+        root = &canvas();
+        GameObject& top = root->gameObject();
+        panel = &element(top, "Panel", {0, 0}, {400, 300});
+        panel->gameObject().addComponent<Image>();
+        group = &panel->gameObject().addComponent<CanvasGroup>();
+        label = &element(panel->gameObject(), "Label", {0, 50}, {200, 50})
+                     .gameObject()
+                     .addComponent<Text>();
+        label->setText("old");
+        icon = &element(panel->gameObject(), "Icon", {0, -50}, {50, 50});
+        iconImage = &icon->gameObject().addComponent<Image>();
+        hidden = &element(panel->gameObject(), "Hidden", {100, 0}, {20, 20}).gameObject();
+        hidden->addComponent<Image>();
+        hidden->setActive(false);
+        row = &element(top, "Row", {0, -400}, {600, 100});
+        row->gameObject().addComponent<HorizontalLayoutGroup>();
+        for (const char* name : {"Cell0", "Cell1", "Cell2"}) {
+            cells.push_back(&element(row->gameObject(), name));
+            cells.back()->gameObject().addComponent<Image>();
+        }
+        other = &element(top, "Other", {300, 600}, {80, 80});
+        otherImage = &other->gameObject().addComponent<Image>();
+        frames(2);
+    }
+
+    using UiTest::engine;
+    using UiTest::frames;
+    using UiTest::screen;
+
+    UiLayoutSystem& layout() { return *engine.system<UiLayoutSystem>(); }
+    uint64_t laidOut() { return layout().elementsLaidOut(); }
+
+    LayoutSnapshot snapshot() {
+        LayoutSnapshot s;
+        addElements(root->gameObject(), s);
+        for (const UiDrawItem& item : layout().drawList())
+            s.items.push_back(
+                {item.graphic.get(), item.screenRect, item.clip, item.alpha, item.takesRays});
+        return s;
+    }
+    // What a layout of everything from scratch gives for the tree as it stands.
+    LayoutSnapshot fullLayout() {
+        root->gameObject().getComponent<RectTransform>()->markLayoutDirty();
+        layout().layout();
+        return snapshot();
+    }
+    bool drawn(const Graphic& graphic) {
+        for (const UiDrawItem& item : layout().drawList())
+            if (item.graphic.get() == &graphic)
+                return true;
+        return false;
+    }
+
+    Canvas* root = nullptr;
+    RectTransform* panel = nullptr;
+    CanvasGroup* group = nullptr;
+    Text* label = nullptr;
+    RectTransform* icon = nullptr;
+    Image* iconImage = nullptr;
+    GameObject* hidden = nullptr;
+    RectTransform* row = nullptr;
+    std::vector<RectTransform*> cells;
+    RectTransform* other = nullptr;
+    Image* otherImage = nullptr;
+};
+
+// One more copy of the scene, for a case of a table.
+struct FreshScene final : LayoutDirtyTest {
+    void TestBody() override {}
+};
+
+TEST_F(LayoutDirtyTest, FramesWithNothingChangedLayOutNothing) {
+    const uint64_t before = laidOut();
+    const LayoutSnapshot still = snapshot();
+    const uint64_t passes = layout().pass();
+    frames(3);
+    layout().layout();
+    EXPECT_GT(layout().pass(), passes) << "input and render still ask";
+    EXPECT_EQ(laidOut(), before);
+    EXPECT_EQ(snapshot(), still);
+}
+
+// Each change lays out what depends on it, once however many passes the frame asks for, and
+// leaves exactly what a layout of everything would.
+TEST_F(LayoutDirtyTest, EachChangeLaysOutOnlyWhatDependsOnItAndMatchesAFullLayout) {
+    struct Case {
+        const char* name;
+        std::function<void(LayoutDirtyTest&)> change;
+        uint64_t wantLaidOut;
+    };
+    const std::vector<Case> cases = {
+        {"a text", [](LayoutDirtyTest& t) { t.label->setText("new"); }, 1},
+        // The panel, its label and its icon.
+        {"a rect field",
+         [](LayoutDirtyTest& t) {
+             t.panel->setSizeDelta({500, 300});
+         },
+         3},
+        {"a transform moved by a tween or game code",
+         [](LayoutDirtyTest& t) {
+             t.icon->transform().setLocalPosition({5, 5, 0});
+         },
+         1},
+        {"a canvas group's alpha", [](LayoutDirtyTest& t) { t.group->setAlpha(0.5f); }, 3},
+        {"a graphic's raycast target",
+         [](LayoutDirtyTest& t) { t.iconImage->setRaycastTarget(false); }, 1},
+        {"a graphic switched off", [](LayoutDirtyTest& t) { t.otherImage->setEnabled(false); }, 1},
+        // Its siblings are copied: the switched-off element's items just leave.
+        {"an element switched off",
+         [](LayoutDirtyTest& t) { t.icon->gameObject().setActive(false); }, 0},
+        {"an element switched on", [](LayoutDirtyTest& t) { t.hidden->setActive(true); }, 1},
+        // A layout group places every child again when one of them changes size.
+        {"a child of a layout group",
+         [](LayoutDirtyTest& t) {
+             t.cells[1]->setSizeDelta({200, 100});
+         },
+         3},
+        {"an order of siblings",
+         [](LayoutDirtyTest& t) { t.cells[2]->gameObject().setSiblingIndex(0); }, 4},
+        // The icon under its new parent, which is laid out again with it, and the old parent
+        // with the label it keeps.
+        {"a parent",
+         [](LayoutDirtyTest& t) { t.icon->gameObject().setParent(&t.other->gameObject(), false); },
+         4},
+        {"a clone",
+         [](LayoutDirtyTest& t) {
+             t.engine.instantiate(t.label->gameObject(), &t.panel->gameObject());
+         },
+         4},
+        {"a destroyed element",
+         [](LayoutDirtyTest& t) { t.engine.destroy(&t.label->gameObject()); }, 2},
+        {"a canvas field", [](LayoutDirtyTest& t) { t.root->setMatchWidthOrHeight(1); }, 9},
+        {"the screen", [](LayoutDirtyTest& t) { t.screen(720, 1280); }, 9},
+    };
+    for (const Case& c : cases) {
+        FreshScene t;
+        const uint64_t before = t.laidOut();
+        c.change(t);
+        t.frames(2);
+        EXPECT_EQ(t.laidOut() - before, c.wantLaidOut) << c.name;
+        const LayoutSnapshot incremental = t.snapshot();
+        EXPECT_EQ(incremental, t.fullLayout()) << c.name;
+    }
+}
+
+TEST_F(LayoutDirtyTest, TheDrawListFollowsElementsSwitchedOffAndOn) {
+    Image& hiddenImage = *hidden->getComponent<Image>();
+    hidden->setActive(true);
+    icon->gameObject().setActive(false);
+    frames();
+    EXPECT_TRUE(drawn(hiddenImage));
+    EXPECT_FALSE(drawn(*iconImage));
+    EXPECT_TRUE(drawn(*label));
+}
+
+TEST_F(LayoutDirtyTest, AWorldCanvasIsLaidOutAgainOnlyWhenItsCameraOrPlaceMoves) {
+    GameObject& cameraObject = engine.createObject("Camera");
+    Camera& camera = cameraObject.addComponent<Camera>();
+    GameObject& unit = engine.createObject("Unit");
+    GameObject& barCanvas = engine.createObject("BarCanvas", &unit);
+    barCanvas.addComponent<RectTransform>().setSizeDelta({2, 0.5f});
+    Canvas& world = barCanvas.addComponent<Canvas>();
+    world.setRenderMode(RenderMode::WorldSpace);
+    world.setWorldCamera(&camera);
+    element(barCanvas, "Bar", {0, 0}, {1, 0.25f}).gameObject().addComponent<Image>();
+    cameraObject.transform().setPosition({0, 0, -10});
+    frames();
+
+    uint64_t before = laidOut();
+    frames(2);
+    EXPECT_EQ(laidOut(), before) << "nothing moved";
+
+    unit.transform().setPosition({1, 0, 0});
+    frames();
+    EXPECT_EQ(laidOut() - before, 2u) << "the unit carrying the canvas moved";
+    before = laidOut();
+    cameraObject.transform().setPosition({0, 1, -10});
+    frames();
+    EXPECT_EQ(laidOut() - before, 2u) << "the camera moved";
+    const LayoutSnapshot incremental = snapshot();
+    EXPECT_EQ(incremental, fullLayout());
+}
+
+} // namespace
+} // namespace tp::ui_tests
