@@ -131,8 +131,9 @@ TEST_F(LayoutDirtyTest, FramesWithNothingChangedLayOutNothing) {
 }
 
 // Each change lays out what depends on it, once however many passes the frame asks for, and
-// leaves exactly what a layout of everything would.
-TEST_F(LayoutDirtyTest, EachChangeLaysOutOnlyWhatDependsOnItAndMatchesAFullLayout) {
+// leaves exactly what a layout of everything would. A scene of its own for each case, one at a
+// time: the engine allows no other beside it.
+TEST(LayoutDirty, EachChangeLaysOutOnlyWhatDependsOnItAndMatchesAFullLayout) {
     struct Case {
         const char* name;
         std::function<void(LayoutDirtyTest&)> change;
