@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 namespace tp {
 
@@ -173,10 +174,18 @@ void ParticleSystem::simulate(float dt) {
     // Most systems sit stopped and empty; their placement would walk every parent for nothing.
     if (dt <= 0 || (!playing_ && particles_.empty()))
         return;
-    const Placement at = placement();
-    advanceParticles(dt, at);
+    // Walking the transform chain is most of the cost of an idle system: only when it is used.
+    std::optional<Placement> at;
+    auto placed = [&]() -> const Placement& {
+        if (!at)
+            at = placement();
+        return *at;
+    };
+    if (!particles_.empty())
+        advanceParticles(dt, placed());
     if (isEmitting())
-        spawn(advanceCycle(dt), at);
+        if (const int32_t due = advanceCycle(dt); due > 0)
+            spawn(due, placed());
     if (playing_ && cycleFinished_ && particles_.empty())
         playing_ = false;
 }
