@@ -163,16 +163,14 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
             return notLaidOut();
         context.projection = &projectionOf(*camera);
     }
-    const GameObject* parent = object.parent();
-    const Mat4 parentWorld = parent ? parent->transform().localToWorld() : Mat4(1.0f);
     RectTransform::LayoutCache& cache = rect->layoutCache();
+    // First, so the record always learns where the canvas now is.
     const bool moved =
-        !wasLaidOut || rect->layoutDirty() || cache.canvasRecord != record.id ||
-        parentWorld != record.parentWorld ||
+        parentMoved(object, record) || !wasLaidOut || rect->layoutDirty() ||
+        cache.canvasRecord != record.id ||
         (context.overlay ? screen_ != record.screen : !(*context.projection == record.projection));
     if (!moved && !rect->subtreeLayoutDirty())
         return false;
-    record.parentWorld = parentWorld;
     record.screen = screen_;
     if (context.projection)
         record.projection = *context.projection;
@@ -209,6 +207,23 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     cache.itemsCount = static_cast<uint32_t>(record.items.size());
     rect->layoutDone();
     record.laidOut = true;
+    return true;
+}
+
+bool UiLayoutSystem::parentMoved(const GameObject& object, CanvasRecord& record) {
+    if (record.chainKnownAt == GameObject::hierarchyChanges() &&
+        std::all_of(record.chain.begin(), record.chain.end(),
+                    [](const auto& link) { return link.first->version() == link.second; }))
+        return false;
+    record.chain.clear();
+    for (const GameObject* p = object.parent(); p; p = p->parent())
+        record.chain.emplace_back(&p->transform(), p->transform().version());
+    record.chainKnownAt = GameObject::hierarchyChanges();
+    const GameObject* parent = object.parent();
+    const Mat4 parentWorld = parent ? parent->transform().localToWorld() : Mat4(1.0f);
+    if (parentWorld == record.parentWorld)
+        return false;
+    record.parentWorld = parentWorld;
     return true;
 }
 
@@ -348,16 +363,17 @@ void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect, Conte
         context.clipped = true;
     }
 
-    std::vector<GameObject*> children;
-    children.reserve(object.childCount());
+    // This level's children sit on the shared stack above the levels being visited.
+    const size_t first = children_.size();
     for (const auto& child : object.children())
         if (child->isAlive() && child->activeSelf())
-            children.push_back(child.get());
+            children_.push_back(child.get());
+    const size_t last = children_.size();
     LayoutGroup* group = object.getComponent<LayoutGroup>();
     if (group && group->enabled()) {
         std::vector<RectTransform*> placed;
-        for (GameObject* child : children)
-            if (RectTransform* r = child->getComponent<RectTransform>())
+        for (size_t i = first; i < last; ++i)
+            if (RectTransform* r = children_[i]->getComponent<RectTransform>())
                 placed.push_back(r);
         // A child's own change (its size, its pivot) moves its siblings too.
         childrenRecompute =
@@ -367,8 +383,9 @@ void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect, Conte
         if (childrenRecompute)
             group->arrange(rect, placed);
     }
-    for (GameObject* child : children)
-        visit(*child, rect, context, childrenRecompute, span, walk);
+    for (size_t i = first; i < last; ++i)
+        visit(*children_[i], rect, context, childrenRecompute, span, walk);
+    children_.resize(first);
 }
 
 } // namespace tp

@@ -79,6 +79,10 @@ private:
         std::vector<UiDrawItem> items; // depth first
         std::vector<SortKey> keys;     // one per item
         Mat4 parentWorld{1.0f};
+        // The transforms above the canvas with their versions when parentWorld was worked out;
+        // while the trees keep their shape, equal versions mean an equal parentWorld.
+        std::vector<std::pair<const Transform*, uint32_t>> chain;
+        uint64_t chainKnownAt = 0;
         Vec2 screen{0, 0};
         ScreenProjection projection;
     };
@@ -98,6 +102,8 @@ private:
     bool refreshRoots();
     CanvasRecord& recordFor(Canvas& canvas);
     const ScreenProjection& projectionOf(const Camera& camera);
+    // Whether what places the canvas in the world (its parents' transforms) has moved.
+    static bool parentMoved(const GameObject& object, CanvasRecord& record);
     // Lays out what changed in one root canvas; true when its items may have changed.
     bool layoutCanvas(Canvas& canvas, CanvasRecord& record);
     void visit(GameObject& object, const RectTransform& parent, Context context, bool recompute,
@@ -120,6 +126,7 @@ private:
     // The camera snapshots of this pass: no camera moves while the canvases are laid out.
     std::vector<std::pair<const Camera*, ScreenProjection>> projections_;
     std::vector<UiDrawItem> drawList_;
+    std::vector<GameObject*> children_; // a stack of the children being visited, level by level
     uint64_t pass_ = 0;
     uint64_t elementsLaidOut_ = 0;
     Vec2 screen_{1080, 1920};
