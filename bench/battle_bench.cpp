@@ -32,6 +32,7 @@
 #include <platform/content/content_library.h>
 #include <platform/core/engine.h>
 #include <platform/core/process_statics.h>
+#include <platform/log/log.h>
 #include <platform/maths/random.h>
 #include <platform/maths/rotation.h>
 #include <platform/particles/particle_system.h>
@@ -184,9 +185,15 @@ std::unique_ptr<Battle> buildBattle(int32_t perSide = kUnitsPerSide) {
     hub.playerController = b->players;
     hub.particleController = &particles;
     b->view = &b->engine->createObject("Level").addComponent<battle::TavikLevelView>();
+    // That line is expected here, so it stays out of the figures; any other still shows.
+    const tp::LogSink previous = tp::setLogSink([](tp::LogLevel level, std::string_view message) {
+        if (message.find("no levels to build") == std::string_view::npos)
+            tp::writeLogLineToStderr(level, message);
+    });
     hubObject.setActive(true);
     b->level->currentLevelView = b->view;
     b->engine->runFrame(kStep);
+    tp::setLogSink(previous);
 
     for (int32_t i = 0; i < perSide; ++i) {
         const tp::Vec2 spot = gridSpot(i, perSide);
