@@ -1,4 +1,4 @@
-// Reference types shared across the battle folders.
+// Reference types the battle play and its screens share.
 #pragma once
 
 #include <platform/core/game_object.h>

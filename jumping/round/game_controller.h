@@ -32,29 +32,6 @@
 namespace tp {
 class MeshRenderer;
 
-// Flag arrays sized in content: std::vector<bool> hands out proxies, not bool&.
-template <>
-struct FieldTraits<std::vector<bool>> {
-    static void read(const Json& j, std::vector<bool>& out, FieldReader&) {
-        if (!j.is_array())
-            detail::throwTypeMismatch("a list", j);
-        out.assign(j.size(), false);
-        for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_boolean())
-                throw FieldError("[" + std::to_string(i) + "]: wanted true or false, found " +
-                                 j[i].dump());
-            out[i] = j[i].get<bool>();
-        }
-    }
-    static Json write(const std::vector<bool>& v, FieldWriter&) {
-        Json a = Json::array();
-        for (bool b : v)
-            a.push_back(b);
-        return a;
-    }
-    static void copy(std::vector<bool>& dst, const std::vector<bool>& src, Remap&) { dst = src; }
-};
-
 } // namespace tp
 
 namespace jumping {
