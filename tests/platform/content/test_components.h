@@ -21,11 +21,13 @@ public:
     Vec3 offset{0, 0, 0};
     Handle<GameObject> target;
     Handle<Mover> follow;
+    std::vector<bool> flags;
 
     static void describe(TypeDecl<Mover>& d) {
         d.field("speed", &Mover::speed).field("count", &Mover::count).field("label", &Mover::label);
         d.field("tint", &Mover::tint).field("offset", &Mover::offset);
         d.field("target", &Mover::target).field("follow", &Mover::follow);
+        d.field("flags", &Mover::flags);
     }
 };
 
