@@ -83,12 +83,7 @@ void HubTest::load(const HubContent& content) {
     engine_ = std::make_unique<tp::Engine>(prefs, library.get());
     tp::installPhysics(*engine_);
     engine_->addSystem<tp::TweenSystem>();
-    engine_->loadSceneNow(0);
-    tp::GameObject* manager = engine_->find("GameManager");
-    ASSERT_NE(manager, nullptr);
-    hub_ = manager->getComponent<gameController>();
-    ASSERT_NE(hub_, nullptr);
-    engine_->runFrame(kFrame);
+    reload();
 }
 
 void HubTest::reload() {
