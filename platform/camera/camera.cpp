@@ -4,9 +4,11 @@
 #include <platform/core/engine.h>
 #include <platform/core/game_object.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <vector>
 
 namespace tp {
 
@@ -21,16 +23,31 @@ void Camera::describe(TypeDecl<Camera>& d) {
         .field("backgroundColor", &Camera::backgroundColor);
 }
 
+namespace {
+
+// Every camera of the process, templates' too: the main camera is chosen among these rather
+// than by a walk of the whole tree.
+std::vector<Camera*>& allCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+} // namespace
+
+Camera::Camera() {
+    allCameras().push_back(this);
+}
+
 Camera::~Camera() {
+    std::erase(allCameras(), this);
     if (locatorEngine_ && Engine::currentOrNull() == locatorEngine_)
         locatorEngine_->removeScreenLocator(*this);
 }
 
 namespace {
 
-// The lookup walks the whole tree and every world-space canvas asks for it every frame, so the
-// answer is kept until a camera is switched on or off, a tag changes or the trees change (an
-// object switched on or off, moved to another parent or among its siblings).
+// The answer is kept until a camera is switched on or off, a tag changes or the trees change
+// (an object switched on or off, moved to another parent or among its siblings).
 struct MainCameraCache {
     const Engine* engine = nullptr;
     uint64_t hierarchyChanges = 0;
@@ -51,12 +68,52 @@ uint64_t& cameraChanges() {
     return changes;
 }
 
-Camera* findMainCamera(Engine& engine) {
-    for (GameObject* object : engine.findAllWithTag("MainCamera"))
-        for (Camera* camera : object->getComponents<Camera>())
-            if (camera->isActiveAndEnabled())
-                return camera;
-    return nullptr;
+// The object and its parents, root first.
+std::vector<const GameObject*> lineageOf(const GameObject& object) {
+    std::vector<const GameObject*> line;
+    for (const GameObject* o = &object; o; o = o->parent())
+        line.push_back(o);
+    std::reverse(line.begin(), line.end());
+    return line;
+}
+
+size_t indexAmong(const std::vector<GameObject*>& objects, const GameObject* object) {
+    return static_cast<size_t>(std::find(objects.begin(), objects.end(), object) - objects.begin());
+}
+
+// Whether a comes before b in the order the engine's lookups walk: roots in order, each
+// object before its children, components in order on one object.
+bool comesFirst(const Camera& a, const Camera& b, const Engine& engine) {
+    const GameObject& objectA = a.gameObject();
+    const GameObject& objectB = b.gameObject();
+    if (&objectA == &objectB) {
+        for (const auto& component : objectA.components())
+            if (component.get() == &a || component.get() == &b)
+                return component.get() == &a;
+    }
+    const auto lineA = lineageOf(objectA);
+    const auto lineB = lineageOf(objectB);
+    if (lineA.front() != lineB.front()) {
+        const auto roots = engine.roots();
+        return indexAmong(roots, lineA.front()) < indexAmong(roots, lineB.front());
+    }
+    size_t depth = 1;
+    while (depth < lineA.size() && depth < lineB.size() && lineA[depth] == lineB[depth])
+        ++depth;
+    // One holds the other: the holder comes first.
+    if (depth == lineA.size() || depth == lineB.size())
+        return lineA.size() < lineB.size();
+    return lineA[depth]->siblingIndex() < lineB[depth]->siblingIndex();
+}
+
+Camera* findMainCamera(const Engine& engine) {
+    Camera* first = nullptr;
+    for (Camera* camera : allCameras())
+        if (camera->hasGameObject() && camera->gameObject().engine() == &engine &&
+            camera->gameObject().compareTag("MainCamera") && camera->isActiveAndEnabled() &&
+            (!first || comesFirst(*camera, *first, engine)))
+            first = camera;
+    return first;
 }
 
 } // namespace

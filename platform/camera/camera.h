@@ -50,6 +50,7 @@ public:
 
     static void describe(TypeDecl<Camera>& d);
 
+    Camera();
     ~Camera() override;
 
     // The first active, enabled camera on an object tagged "MainCamera"; nullptr if none.

@@ -247,13 +247,14 @@ void Engine::attach(GameObject& root) {
 namespace {
 
 template <class F>
-GameObject* findDepthFirst(GameObject& object, F&& matches) {
+GameObject* findDepthFirst(GameObject& object, uint64_t& visits, F&& matches) {
     if (!object.isAlive() || !object.activeInHierarchy())
         return nullptr;
+    ++visits;
     if (matches(object))
         return &object;
     for (const auto& child : object.children())
-        if (GameObject* found = findDepthFirst(*child, matches))
+        if (GameObject* found = findDepthFirst(*child, visits, matches))
             return found;
     return nullptr;
 }
@@ -262,16 +263,16 @@ GameObject* findDepthFirst(GameObject& object, F&& matches) {
 
 GameObject* Engine::find(std::string_view name) const {
     for (const auto& root : roots_)
-        if (GameObject* found =
-                findDepthFirst(*root, [&](GameObject& o) { return o.name() == name; }))
+        if (GameObject* found = findDepthFirst(*root, objectsSearched_,
+                                               [&](GameObject& o) { return o.name() == name; }))
             return found;
     return nullptr;
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
     for (const auto& root : roots_)
-        if (GameObject* found =
-                findDepthFirst(*root, [&](GameObject& o) { return o.compareTag(tag); }))
+        if (GameObject* found = findDepthFirst(*root, objectsSearched_,
+                                               [&](GameObject& o) { return o.compareTag(tag); }))
             return found;
     return nullptr;
 }
@@ -279,7 +280,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
     for (const auto& root : roots_)
-        findDepthFirst(*root, [&](GameObject& o) {
+        findDepthFirst(*root, objectsSearched_, [&](GameObject& o) {
             if (o.compareTag(tag))
                 found.push_back(&o);
             return false;

@@ -131,6 +131,9 @@ public:
     GameObject* find(std::string_view name) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // The objects those lookups have looked at, so code that should not walk the tree can be
+    // checked not to.
+    uint64_t objectsSearched() const { return objectsSearched_; }
     template <class T>
     T* findComponent() const;
     std::vector<GameObject*> roots() const;
@@ -244,6 +247,7 @@ private:
     std::vector<const ScreenLocator*> locators_;
     std::vector<TreeObserver*> treeObservers_;
     ScreenCapturer* capturer_ = nullptr;
+    mutable uint64_t objectsSearched_ = 0;
 };
 
 // Game time of the running engine, for game code.

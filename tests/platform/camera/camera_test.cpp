@@ -121,6 +121,72 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(CameraTest, MainFollowsTheSceneOrderOfTaggedCameras) {
+    // Tagged objects with a camera each, by name; the main camera is the first one the
+    // engine's tree walk meets.
+    auto tagged = [&](const char* name, GameObject* parent) -> GameObject& {
+        GameObject& object = engine.createObject(name, parent);
+        object.setTag("MainCamera");
+        object.addComponent<Camera>();
+        return object;
+    };
+    auto mainName = [] { return Camera::main() ? Camera::main()->gameObject().name() : "none"; };
+
+    GameObject& first = engine.createObject("First");
+    GameObject& second = tagged("Second", nullptr);
+    EXPECT_EQ(mainName(), "Second");
+    GameObject& nested = tagged("Nested", &first);
+    EXPECT_EQ(mainName(), "Nested") << "an earlier root's child comes before a later root";
+    GameObject& deeper = tagged("Deeper", &nested);
+    EXPECT_EQ(mainName(), "Nested") << "a parent comes before its child";
+    nested.setTag("Untagged");
+    EXPECT_EQ(mainName(), "Deeper");
+    GameObject& sibling = tagged("Sibling", &first);
+    EXPECT_EQ(mainName(), "Deeper");
+    sibling.setSiblingIndex(0);
+    EXPECT_EQ(mainName(), "Sibling") << "moved before its sibling";
+    sibling.setParent(&second);
+    EXPECT_EQ(mainName(), "Deeper") << "moved under a later root";
+    deeper.setActive(false);
+    EXPECT_EQ(mainName(), "Second");
+
+    // Two cameras on one object: the first of its components.
+    Camera& upper = *second.getComponent<Camera>();
+    Camera& lower = second.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(), &upper);
+    upper.setEnabled(false);
+    EXPECT_EQ(Camera::main(), &lower);
+}
+
+TEST_F(CameraTest, MainSeesACameraAddedToAnEarlierObject) {
+    GameObject& early = engine.createObject("Early");
+    early.setTag("MainCamera");
+    Camera& late = camera(Projection::Perspective, {0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(Camera::main(), &late);
+    Camera& added = early.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(), &added);
+    engine.destroy(&added);
+    EXPECT_EQ(Camera::main(), &late);
+}
+
+TEST_F(CameraTest, MainDoesNotWalkTheTreeWhenObjectsSwitch) {
+    Camera& cam = camera(Projection::Perspective, {0, 0, 0}, {0, 0, 0});
+    std::vector<GameObject*> shots;
+    for (int32_t i = 0; i < 50; ++i)
+        shots.push_back(&engine.createObject("Shot", &engine.createObject("Holder")));
+    const uint64_t searched = engine.objectsSearched();
+    for (GameObject* shot : shots) {
+        shot->setActive(false);
+        EXPECT_EQ(Camera::main(), &cam);
+        shot->setActive(true);
+        EXPECT_EQ(Camera::main(), &cam);
+    }
+    EXPECT_EQ(engine.objectsSearched(), searched);
+    // The count does follow a lookup that walks.
+    engine.findWithTag("Nothing");
+    EXPECT_GT(engine.objectsSearched(), searched);
+}
+
 TEST_F(CameraTest, LocatesWorldObjectsWhileItLives) {
     Camera& cam = camera(Projection::Perspective, {0, 0, -10}, {0, 0, 0});
     GameObject& cube = engine.createObject("Cube");
