@@ -86,6 +86,7 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
                                "a scene file must lie inside the content folder");
         scenes_.push_back({entry["name"].get<std::string>(), file});
     }
+    sceneFiles_.resize(scenes_.size());
     loadLayers();
 }
 
@@ -166,12 +167,22 @@ std::shared_ptr<const void> ContentLibrary::loadAsset(const std::string& kind,
     }
 }
 
-std::vector<std::unique_ptr<GameObject>> ContentLibrary::buildScene(int32_t index) {
+const Json& ContentLibrary::sceneFile(int32_t index) {
     const SceneEntry& entry = scenes_.at(static_cast<size_t>(index));
+    std::optional<Json>& kept = sceneFiles_.at(static_cast<size_t>(index));
+    if (kept)
+        return *kept;
     checkSceneFile(index);
-    const Json scene = readContentJson(root_ / entry.file, entry.file);
+    Json scene = readContentJson(root_ / entry.file, entry.file);
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
         throw ContentError(entry.file, "", "objects", "expected {\"objects\": [...]}");
+    kept = std::move(scene);
+    return *kept;
+}
+
+std::vector<std::unique_ptr<GameObject>> ContentLibrary::buildScene(int32_t index) {
+    const Json& scene = sceneFile(index);
+    const SceneEntry& entry = scenes_.at(static_cast<size_t>(index));
     ObjectBuilder builder = makeBuilder(entry.file);
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<GameObject*> rootPointers;

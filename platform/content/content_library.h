@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
 private:
     const GameObject* loadTemplate(const std::string& name);
     void loadLayers();
+    // Read, checked and parsed on the first build only: the games reload their scene often.
+    const Json& sceneFile(int32_t index);
     // A scene file that is a folder or empty is named by its entry in the build list.
     void checkSceneFile(int32_t index) const;
     // Throws FieldError when the asset is missing, ContentError when it is broken.
@@ -47,6 +50,7 @@ private:
 
     std::filesystem::path root_;
     std::vector<SceneEntry> scenes_;
+    std::vector<std::optional<Json>> sceneFiles_; // by build-list index, once read
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
     std::set<std::string, std::less<>> loading_;
     LayerTable layers_;

@@ -393,6 +393,7 @@ TEST(ContentErrors, BrokenSceneLeavesTheLoadedSceneInPlace) {
     Engine engine(prefs, &library);
     engine.loadSceneNow(0);
     EXPECT_THROW(engine.loadSceneNow(1), ContentError);
+    EXPECT_THROW(engine.loadSceneNow(1), ContentError) << "and again, from the file as read";
     EXPECT_NE(engine.find("Stays"), nullptr);
     EXPECT_EQ(engine.activeScene().name, "good");
 }

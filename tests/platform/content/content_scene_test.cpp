@@ -155,5 +155,17 @@ TEST_F(ContentSceneTest, TemplateCopiedAtRunTimeIsAClone) {
     EXPECT_EQ(copy->find("Barrel")->getComponent<Mover>()->count, 3);
 }
 
+TEST_F(ContentSceneTest, AReloadBuildsTheSceneAsFirstReadUntouchedByPlay) {
+    engine.loadSceneNow(0);
+    engine.find("T1")->getComponent<Mover>()->speed = 100;
+    // The folder is read once per run, like a template: the reload does not see this.
+    folder.write("scenes/main.json", R"({"objects": [{"name": "Rewritten"}]})");
+    engine.loadSceneNow(0);
+    EXPECT_EQ(engine.find("Rewritten"), nullptr);
+    ASSERT_NE(engine.find("T1"), nullptr);
+    EXPECT_EQ(engine.find("T1")->getComponent<Mover>()->speed, 9.0f);
+    EXPECT_EQ(engine.roots().size(), 3u);
+}
+
 } // namespace
 } // namespace tp::content_tests
