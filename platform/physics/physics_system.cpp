@@ -168,7 +168,13 @@ public:
 PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine), world_(std::make_unique<World>()) {
     gCalculateCombinedRestitutionCallback = &largerRestitution;
     World& w = *world_;
-    w.configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools (4096 manifolds and as many pair algorithms, near 5 MB) are
+    // cleared and threaded through when made, with every engine: a round's whole load again.
+    // The largest fight holds under 900 manifolds; one past its pool is allocated on its own.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 2048;
+    w.configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     w.dispatcher = std::make_unique<World::Dispatcher>(w.configuration.get());
     w.broadphase = std::make_unique<btDbvtBroadphase>();
     w.solver = std::make_unique<btSequentialImpulseConstraintSolver>();

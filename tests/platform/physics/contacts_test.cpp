@@ -1,6 +1,8 @@
 // Trigger and collision reports under test: enter, stay and exit, destroys inside them, layers.
 #include "physics_fixture.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 
 namespace tp::physics_tests {
@@ -322,6 +324,27 @@ TEST_F(ContactsTest, LayerMatrixIgnoresAPairAndFollowsALayerChange) {
     step(40);
     EXPECT_LT(ball.transform().position().y, -0.5f);
     EXPECT_EQ(ballLog.count("collisionExit"), 1);
+}
+
+// Bullet keeps the manifolds of touching pairs in a pool of a fixed size; pairs past it are
+// allocated on their own and must report like the rest.
+TEST_F(ContactsTest, PairsPastTheContactPoolReportLikeTheRest) {
+    constexpr int32_t kSide = 36; // 1296 pairs, past the pool of 1024
+    std::vector<ContactLog*> logs;
+    for (int32_t i = 0; i < kSide * kSide; ++i) {
+        const Vec3 at{static_cast<float>(i % kSide) * 3, 0, static_cast<float>(i / kSide) * 3};
+        box(object("Pad", at));
+        GameObject& probe = object("Probe", at + Vec3(0, 0.5f, 0));
+        body(probe, true);
+        sphere(probe, 0.25f).isTrigger = true;
+        logs.push_back(&probe.addComponent<ContactLog>());
+    }
+    step(2);
+    ASSERT_GT(physics().bulletWorld().getDispatcher()->getNumManifolds(), 1024);
+    for (const ContactLog* log : logs) {
+        ASSERT_EQ(log->count("triggerEnter"), 1);
+        ASSERT_EQ(log->count("triggerStay"), 2);
+    }
 }
 
 } // namespace
