@@ -163,6 +163,9 @@ void AudioSource::advance(double dt, double clock) {
         }
     }
 
+    // No one-shot, nothing to end: the system is not looked up.
+    if (oneShots_.empty())
+        return;
     AudioSystem* audio = system();
     std::erase_if(oneShots_, [&](Voice& shot) {
         if (shot.paused)

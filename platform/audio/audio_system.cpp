@@ -33,10 +33,9 @@ void AudioSystem::input() {
     clock_ += dt;
     syncListener();
     std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
-    // A copy: a source's advance may not add or remove sources, but stays safe if one does.
-    const std::vector<Handle<AudioSource>> sources = sources_;
-    for (const auto& handle : sources)
-        if (AudioSource* source = handle.get(); source && source->isActiveAndEnabled())
+    // By index with no copy: an advance adds or removes no source, and stays safe if one did.
+    for (size_t i = 0; i < sources_.size(); ++i)
+        if (AudioSource* source = sources_[i].get(); source && source->isActiveAndEnabled())
             source->advance(dt, clock_);
     for (auto it = owners_.begin(); it != owners_.end();) {
         if (it->second) {
