@@ -13,6 +13,12 @@ Rect Rect::intersect(const Rect& other) const {
     return r;
 }
 
+namespace {
+
+uint64_t screenRectsProjected = 0;
+
+} // namespace
+
 void RectTransform::describe(TypeDecl<RectTransform>& d) {
     d.field("anchorMin", &RectTransform::anchorMin_)
         .field("anchorMax", &RectTransform::anchorMax_)
@@ -83,6 +89,35 @@ void RectTransform::place(Rect rect, Vec2 localPivot) {
     placedAt_ = localPivot;
     placedVersion_ = t.version();
     laidOut_ = true;
+}
+
+uint64_t RectTransform::screenRectsWorkedOut() {
+    return screenRectsProjected;
+}
+
+void RectTransform::setScreenPlacement(const Mat4& world, const ScreenProjection* projection) {
+    world_ = world;
+    projected_ = projection != nullptr;
+    if (projection)
+        projection_ = *projection;
+    screenStale_ = true;
+    overridden_ = false;
+}
+
+void RectTransform::projectScreenRect() const {
+    const Rect& r = rect_;
+    const Vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+    Rect out{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (const Vec2& c : corners) {
+        Vec3 p = Vec3(world_ * Vec4(c.x, c.y, 0, 1));
+        if (projected_)
+            p = projection_.worldToScreenPoint(p);
+        out.min = glm::min(out.min, Vec2(p.x, p.y));
+        out.max = glm::max(out.max, Vec2(p.x, p.y));
+    }
+    screenRect_ = out;
+    screenStale_ = false;
+    ++screenRectsProjected;
 }
 
 } // namespace tp

@@ -4,6 +4,7 @@
 // transform maps them to pixels), and keeps the element's screen rectangle for hit tests.
 #pragma once
 
+#include <platform/camera/camera.h>
 #include <platform/core/component.h>
 #include <platform/core/transform.h>
 #include <platform/core/type_decl.h>
@@ -59,8 +60,19 @@ public:
     // bounding rectangle in screen pixels. Valid once the element has been laid out.
     const Rect& rect() const { return rect_; }
     Vec2 size() const { return rect_.size(); }
-    const Rect& screenRect() const { return screenRect_; }
+    const Rect& screenRect() const { return overridden_ ? override_ : placedScreenRect(); }
     bool laidOut() const { return laidOut_; }
+    // The screen rectangle of the last placement, whatever setScreenRect wrote since. Worked
+    // out when first read: a world canvas that moves every frame is projected only when drawn
+    // or hit.
+    const Rect& placedScreenRect() const {
+        if (screenStale_)
+            projectScreenRect();
+        return screenRect_;
+    }
+    bool screenRectOverridden() const { return overridden_; }
+    // Screen rectangles worked out so far, in every element.
+    static uint64_t screenRectsWorkedOut();
 
     // Layout's side: places the pivot at `local` (xy, canvas units). A move of the transform
     // made since the last placement (a tween, game code) is taken into anchoredPosition first.
@@ -71,7 +83,14 @@ public:
         rect_ = rect;
         laidOut_ = true;
     }
-    void setScreenRect(const Rect& screen) { screenRect_ = screen; }
+    // The world matrix the element was placed with and the camera it shows through (none under
+    // a screen canvas, whose world units are pixels).
+    void setScreenPlacement(const Mat4& world, const ScreenProjection* projection);
+    // Holds until the element is placed again (a scroll view moving its content between passes).
+    void setScreenRect(const Rect& screen) {
+        override_ = screen;
+        overridden_ = true;
+    }
     // Layout's side, for an element laid out in this very pass (a layout group's child, a screen
     // canvas): sets the declared placement without marking anything.
     void setPlacementForLayout(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
@@ -90,15 +109,16 @@ public:
     bool subtreeLayoutDirty() const { return subtreeDirty_; }
 
     // What the layout pass keeps between passes so an unchanged subtree is passed over: the
-    // canvas that laid the element out, where its subtree's draw items start (from its
-    // parent's) and how many there are, and its world matrix.
+    // canvas that laid the element out, and where its subtree's draw items start (from its
+    // parent's) and how many there are.
     struct LayoutCache {
         uint32_t canvasRecord = 0;
         uint32_t itemsOffset = 0;
         uint32_t itemsCount = 0;
-        Mat4 world{1.0f};
     };
     LayoutCache& layoutCache() { return cache_; }
+    // The world matrix of the last placement.
+    const Mat4& placedWorld() const { return world_; }
     void layoutDone() { dirty_ = subtreeDirty_ = false; }
 
     void awake() override;
@@ -123,8 +143,16 @@ private:
     Vec2 anchoredPosition_{0, 0};
     Vec2 sizeDelta_{100, 100};
 
+    void projectScreenRect() const;
+
     Rect rect_;
-    Rect screenRect_;
+    Mat4 world_{1.0f};
+    ScreenProjection projection_;
+    bool projected_ = false; // through projection_, else world_ gives pixels
+    mutable Rect screenRect_;
+    mutable bool screenStale_ = false;
+    Rect override_;
+    bool overridden_ = false;
     Vec2 placedAt_{0, 0};
     uint32_t placedVersion_ = 0;
     bool laidOut_ = false;

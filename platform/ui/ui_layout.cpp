@@ -1,4 +1,5 @@
 // The layout pass over every canvas, and the draw list it leaves.
+#include <platform/core/component_kind.h>
 #include <platform/core/game_object.h>
 #include <platform/ui/layout_group.h>
 #include <platform/ui/scroll_rect.h>
@@ -8,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <iterator>
 #include <numeric>
+#include <utility>
 
 namespace tp {
 
@@ -20,6 +22,40 @@ void findCanvases(GameObject& object, UiLayoutSystem& system) {
     for (const auto& child : object.children())
         if (child->isAlive())
             findCanvases(*child, system);
+}
+
+enum Role : uint8_t {
+    kRect = 1,
+    kCanvas = 2,
+    kGroup = 4,
+    kGraphic = 8,
+    kScroll = 16,
+    kMask = 32,
+    kArranger = 64,
+};
+
+// The roles of a component's type, worked out at the first sight of the type.
+uint8_t rolesOf(const Component& component) {
+    static std::vector<int16_t> byKind; // -1: not seen yet
+    const auto kind = static_cast<size_t>(component.dynamicKind());
+    if (kind >= byKind.size())
+        byKind.resize(kind + 1, -1);
+    int16_t& roles = byKind[kind];
+    if (roles < 0)
+        roles = static_cast<int16_t>((detail::isA<RectTransform>(component) ? kRect : 0) |
+                                     (detail::isA<Canvas>(component) ? kCanvas : 0) |
+                                     (detail::isA<CanvasGroup>(component) ? kGroup : 0) |
+                                     (detail::isA<Graphic>(component) ? kGraphic : 0) |
+                                     (detail::isA<ScrollRect>(component) ? kScroll : 0) |
+                                     (detail::isA<RectMask>(component) ? kMask : 0) |
+                                     (detail::isA<LayoutGroup>(component) ? kArranger : 0));
+    return static_cast<uint8_t>(roles);
+}
+
+template <class T>
+void takeFirst(T*& slot, Component* component, uint8_t roles, Role role) {
+    if (!slot && (roles & role))
+        slot = static_cast<T*>(component);
 }
 
 } // namespace
@@ -115,35 +151,55 @@ void UiLayoutSystem::layout() {
         mergeDrawList();
 }
 
+const std::vector<UiDrawItem>& UiLayoutSystem::drawList() const {
+    if (!drawListPending_)
+        return drawList_;
+    for (UiDrawItem& item : drawList_) {
+        if (!item.screenPending)
+            continue;
+        item.screenPending = false;
+        if (!item.graphic)
+            continue; // nothing reads the item of a graphic gone
+        item.screenRect = item.rect->placedScreenRect();
+        if (!item.clipped)
+            item.clip = item.screenRect;
+    }
+    drawListPending_ = false;
+    return drawList_;
+}
+
 void UiLayoutSystem::mergeDrawList() {
-    drawList_.clear();
-    std::vector<SortKey> keys;
+    std::vector<UiDrawItem>& merged = mergeSorted_;
+    std::vector<SortKey>& keys = mergeKeys_;
+    merged.clear();
+    keys.clear();
     for (const auto& handle : roots_) {
         auto it = records_.find(handle.get());
         if (!handle || it == records_.end() || !it->second.laidOut)
             continue;
-        drawList_.insert(drawList_.end(), it->second.items.begin(), it->second.items.end());
+        merged.insert(merged.end(), it->second.items.begin(), it->second.items.end());
         keys.insert(keys.end(), it->second.keys.begin(), it->second.keys.end());
     }
-    std::vector<size_t> index(drawList_.size());
-    std::iota(index.begin(), index.end(), size_t{0});
-    std::stable_sort(index.begin(), index.end(), [&](size_t a, size_t b) {
+    std::vector<size_t>& order = mergeOrder_;
+    order.resize(merged.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const SortKey& x = keys[a];
         const SortKey& y = keys[b];
         if (x.overlay != y.overlay)
             return x.overlay < y.overlay;
         return x.sortingOrder < y.sortingOrder;
     });
-    std::vector<UiDrawItem> sorted;
-    sorted.reserve(drawList_.size());
-    for (size_t i : index)
-        sorted.push_back(std::move(drawList_[i]));
-    drawList_ = std::move(sorted);
+    drawList_.clear();
+    for (size_t i : order)
+        drawList_.push_back(std::move(merged[i]));
+    drawListPending_ = true;
 }
 
 bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     GameObject& object = canvas.gameObject();
-    RectTransform* rect = object.getComponent<RectTransform>();
+    const ElementParts parts = partsOf(object);
+    RectTransform* rect = parts.rect;
     const bool wasLaidOut = record.laidOut;
     auto notLaidOut = [&] {
         record.laidOut = false;
@@ -176,7 +232,7 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
         record.projection = *context.projection;
 
     if (!moved) {
-        context.world = cache.world;
+        context.world = rect->placedWorld();
     } else if (context.overlay) {
         const float scale = canvas.scaleFor(screen_);
         const Vec2 size = screen_ / scale;
@@ -194,15 +250,20 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     }
     if (moved) {
         context.world = object.transform().localToWorld();
-        rect->setScreenRect(toScreen(*rect, context));
-        cache.world = context.world;
+        rect->setScreenPlacement(context.world, context.projection);
         ++elementsLaidOut_;
     }
-    Walk walk{record, std::move(record.items), std::move(record.keys)};
+    // The last pass's lists are read from while the new ones fill the buffers kept spare.
+    Walk walk{record, std::exchange(record.items, std::move(spareItems_)),
+              std::exchange(record.keys, std::move(spareKeys_))};
     record.items.clear();
     record.keys.clear();
     cache.canvasRecord = record.id;
-    visitContent(object, *rect, context, moved, Span{}, walk);
+    visitContent(object, *rect, parts, context, moved, Span{}, walk);
+    spareItems_ = std::move(walk.oldItems);
+    spareKeys_ = std::move(walk.oldKeys);
+    spareItems_.clear();
+    spareKeys_.clear();
     cache.itemsOffset = 0;
     cache.itemsCount = static_cast<uint32_t>(record.items.size());
     rect->layoutDone();
@@ -211,16 +272,16 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
 }
 
 bool UiLayoutSystem::parentMoved(const GameObject& object, CanvasRecord& record) {
-    if (record.chainKnownAt == GameObject::hierarchyChanges() &&
-        std::all_of(record.chain.begin(), record.chain.end(),
-                    [](const auto& link) { return link.first->version() == link.second; }))
-        return false;
-    record.chain.clear();
-    for (const GameObject* p = object.parent(); p; p = p->parent())
-        record.chain.emplace_back(&p->transform(), p->transform().version());
-    record.chainKnownAt = GameObject::hierarchyChanges();
     const GameObject* parent = object.parent();
-    const Mat4 parentWorld = parent ? parent->transform().localToWorld() : Mat4(1.0f);
+    const Transform* above = parent ? &parent->transform() : nullptr;
+    const uint32_t version = above ? above->worldVersion() : 0;
+    if (record.parentKnownAt == GameObject::hierarchyChanges() && record.parent == above &&
+        record.parentWorldVersion == version)
+        return false;
+    record.parent = above;
+    record.parentWorldVersion = version;
+    record.parentKnownAt = GameObject::hierarchyChanges();
+    const Mat4 parentWorld = above ? above->localToWorld() : Mat4(1.0f);
     if (parentWorld == record.parentWorld)
         return false;
     record.parentWorld = parentWorld;
@@ -255,24 +316,30 @@ Mat4 UiLayoutSystem::localMatrix(const Transform& t) {
     return m;
 }
 
-Rect UiLayoutSystem::toScreen(const RectTransform& rect, const Context& context) const {
-    const Mat4& m = context.world;
-    const Rect& r = rect.rect();
-    const Vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
-    Rect out{{1e30f, 1e30f}, {-1e30f, -1e30f}};
-    for (const Vec2& c : corners) {
-        Vec3 p = Vec3(m * Vec4(c.x, c.y, 0, 1));
-        if (context.projection)
-            p = context.projection->worldToScreenPoint(p);
-        out.min = glm::min(out.min, Vec2(p.x, p.y));
-        out.max = glm::max(out.max, Vec2(p.x, p.y));
+UiLayoutSystem::ElementParts UiLayoutSystem::partsOf(const GameObject& object) {
+    ElementParts parts;
+    for (const auto& owned : object.components()) {
+        Component* component = owned.get();
+        if (!component->isAlive())
+            continue;
+        const uint8_t roles = rolesOf(*component);
+        if (roles == 0)
+            continue;
+        takeFirst(parts.rect, component, roles, kRect);
+        takeFirst(parts.canvas, component, roles, kCanvas);
+        takeFirst(parts.scroll, component, roles, kScroll);
+        takeFirst(parts.mask, component, roles, kMask);
+        takeFirst(parts.arranger, component, roles, kArranger);
+        parts.groups = parts.groups || (roles & kGroup);
+        parts.graphics = parts.graphics || (roles & kGraphic);
     }
-    return out;
+    return parts;
 }
 
 void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Context context,
                            bool recompute, Span parentSpan, Walk& walk) {
-    RectTransform* rect = object.getComponent<RectTransform>();
+    const ElementParts parts = partsOf(object);
+    RectTransform* rect = parts.rect;
     if (!rect)
         return;
     RectTransform::LayoutCache& cache = rect->layoutCache();
@@ -293,7 +360,7 @@ void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Cont
         }
         recompute = true;
     }
-    if (Canvas* nested = object.getComponent<Canvas>();
+    if (Canvas* nested = parts.canvas;
         nested && nested->isActiveAndEnabled() && nested->overrideSorting()) {
         context.canvas = nested;
         context.sortingOrder = nested->sortingOrder();
@@ -309,54 +376,71 @@ void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Cont
         const Vec2 pivotAt = min + pivot * size;
         rect->place({-pivot * size, (Vec2(1, 1) - pivot) * size}, pivotAt);
         context.world = context.world * localMatrix(object.transform());
-        rect->setScreenRect(toScreen(*rect, context));
-        cache.world = context.world;
+        rect->setScreenPlacement(context.world, context.projection);
         ++elementsLaidOut_;
     } else {
-        context.world = cache.world;
+        context.world = rect->placedWorld();
     }
     cache.canvasRecord = walk.record.id;
-    visitContent(object, *rect, context, recompute, Span{oldBegin, newBegin}, walk);
+    visitContent(object, *rect, parts, context, recompute, Span{oldBegin, newBegin}, walk);
     cache.itemsOffset = newBegin - parentSpan.newBegin;
     cache.itemsCount = static_cast<uint32_t>(items.size()) - newBegin;
     rect->layoutDone();
 }
 
-void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect, Context& context,
-                                  bool childrenRecompute, Span span, Walk& walk) {
-    object.eachComponent<CanvasGroup>([&](CanvasGroup& group) {
-        if (!group.enabled())
-            return;
-        if (group.ignoreParentGroups()) {
-            context.alpha = 1;
-            context.blocksRaycasts = true;
-        }
-        context.alpha *= group.alpha();
-        context.blocksRaycasts = context.blocksRaycasts && group.blocksRaycasts();
-    });
-    object.eachComponent<Graphic>([&](Graphic& graphic) {
+void UiLayoutSystem::addDrawItems(const GameObject& object, const RectTransform& rect,
+                                  const Context& context, Walk& walk) {
+    for (const auto& owned : object.components()) {
+        Component* component = owned.get();
+        if (!component->isAlive() || !(rolesOf(*component) & kGraphic))
+            continue;
+        auto& graphic = static_cast<Graphic&>(*component);
         if (!graphic.enabled())
-            return;
+            continue;
         UiDrawItem item;
         item.graphic = &graphic;
         item.rect = &rect;
         item.canvas = context.canvas;
-        item.screenRect = rect.screenRect();
-        item.clip = context.clipped ? context.clip : rect.screenRect();
+        item.clipped = context.clipped;
+        if (context.clipped)
+            item.clip = context.clip;
+        // A rect a scroll view has moved since its placement is copied as it stands now.
+        if (rect.screenRectOverridden()) {
+            item.screenRect = rect.screenRect();
+            if (!context.clipped)
+                item.clip = item.screenRect;
+        } else {
+            item.screenPending = true;
+        }
         item.alpha = context.alpha;
         item.takesRays = graphic.raycastTarget() && context.blocksRaycasts;
         walk.record.keys.push_back({context.overlay ? 1 : 0, context.sortingOrder});
         walk.record.items.push_back(std::move(item));
-    });
-    if (ScrollRect* scroll = object.getComponent<ScrollRect>(); scroll && scroll->enabled())
+    }
+}
+
+void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect,
+                                  const ElementParts& parts, Context& context,
+                                  bool childrenRecompute, Span span, Walk& walk) {
+    if (parts.groups)
+        object.eachComponent<CanvasGroup>([&](CanvasGroup& group) {
+            if (!group.enabled())
+                return;
+            if (group.ignoreParentGroups()) {
+                context.alpha = 1;
+                context.blocksRaycasts = true;
+            }
+            context.alpha *= group.alpha();
+            context.blocksRaycasts = context.blocksRaycasts && group.blocksRaycasts();
+        });
+    if (parts.graphics)
+        addDrawItems(object, rect, context, walk);
+    if (ScrollRect* scroll = parts.scroll; scroll && scroll->enabled())
         if (RectTransform* view = scroll->viewRect())
             context.viewports.push_back(&view->gameObject());
     const bool masked = std::find(context.viewports.begin(), context.viewports.end(), &object) !=
                             context.viewports.end() ||
-                        [&] {
-                            RectMask* mask = object.getComponent<RectMask>();
-                            return mask && mask->enabled();
-                        }();
+                        (parts.mask && parts.mask->enabled());
     if (masked) {
         context.clip =
             context.clipped ? context.clip.intersect(rect.screenRect()) : rect.screenRect();
@@ -369,7 +453,7 @@ void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect, Conte
         if (child->isAlive() && child->activeSelf())
             children_.push_back(child.get());
     const size_t last = children_.size();
-    LayoutGroup* group = object.getComponent<LayoutGroup>();
+    LayoutGroup* group = parts.arranger;
     if (group && group->enabled()) {
         std::vector<RectTransform*> placed;
         for (size_t i = first; i < last; ++i)

@@ -13,6 +13,9 @@
 
 namespace tp {
 
+class LayoutGroup;
+class ScrollRect;
+
 // One graphic in draw order, as the last layout pass found it.
 struct UiDrawItem {
     Handle<Graphic> graphic;
@@ -22,6 +25,10 @@ struct UiDrawItem {
     Rect clip;                           // pixels; the whole item when nothing clips it
     float alpha = 1;                     // canvas groups' alpha (the colour's not included)
     bool takesRays = false;
+    // The screen rect (and the clip, unless a mask's) is still to be read from the rect's
+    // placement; drawList() fills it in.
+    bool screenPending = false;
+    bool clipped = false;
 };
 
 // Lays out every active canvas, in the render phase and whenever input needs fresh rects, and
@@ -43,7 +50,7 @@ public:
     void treeChanged(GameObject& object) override;
 
     void layout();
-    const std::vector<UiDrawItem>& drawList() const { return drawList_; }
+    const std::vector<UiDrawItem>& drawList() const;
     // Calls of layout() so far, whether or not they found anything to do.
     uint64_t pass() const { return pass_; }
     // Elements placed since the system began; a pass that finds nothing changed adds none.
@@ -67,6 +74,17 @@ private:
         std::vector<const GameObject*> viewports;
         Mat4 world{1.0f}; // of the element being visited; passed down so no chain is walked twice
     };
+    // What the layout reads on an object, found in one scan of its components: the first of
+    // each kind, as getComponent would, and whether it has any canvas group or graphic.
+    struct ElementParts {
+        RectTransform* rect = nullptr;
+        Canvas* canvas = nullptr;
+        ScrollRect* scroll = nullptr;
+        RectMask* mask = nullptr;
+        LayoutGroup* arranger = nullptr;
+        bool groups = false;
+        bool graphics = false;
+    };
     struct SortKey {
         int32_t overlay;
         int32_t sortingOrder;
@@ -79,10 +97,11 @@ private:
         std::vector<UiDrawItem> items; // depth first
         std::vector<SortKey> keys;     // one per item
         Mat4 parentWorld{1.0f};
-        // The transforms above the canvas with their versions when parentWorld was worked out;
-        // while the trees keep their shape, equal versions mean an equal parentWorld.
-        std::vector<std::pair<const Transform*, uint32_t>> chain;
-        uint64_t chainKnownAt = 0;
+        // The parent's transform and its world version when parentWorld was worked out; while
+        // the trees keep their shape, an equal version means an equal parentWorld.
+        const Transform* parent = nullptr;
+        uint32_t parentWorldVersion = 0;
+        uint64_t parentKnownAt = 0;
         Vec2 screen{0, 0};
         ScreenProjection projection;
     };
@@ -106,12 +125,14 @@ private:
     static bool parentMoved(const GameObject& object, CanvasRecord& record);
     // Lays out what changed in one root canvas; true when its items may have changed.
     bool layoutCanvas(Canvas& canvas, CanvasRecord& record);
+    static ElementParts partsOf(const GameObject& object);
     void visit(GameObject& object, const RectTransform& parent, Context context, bool recompute,
                Span parentSpan, Walk& walk);
-    void visitContent(GameObject& object, RectTransform& rect, Context& context,
-                      bool childrenRecompute, Span span, Walk& walk);
+    void visitContent(GameObject& object, RectTransform& rect, const ElementParts& parts,
+                      Context& context, bool childrenRecompute, Span span, Walk& walk);
+    void addDrawItems(const GameObject& object, const RectTransform& rect, const Context& context,
+                      Walk& walk);
     void mergeDrawList();
-    Rect toScreen(const RectTransform& rect, const Context& context) const;
     static Mat4 localMatrix(const Transform& t);
 
     Engine& engine_;
@@ -125,8 +146,15 @@ private:
     uint32_t nextRecordId_ = 1;
     // The camera snapshots of this pass: no camera moves while the canvases are laid out.
     std::vector<std::pair<const Camera*, ScreenProjection>> projections_;
-    std::vector<UiDrawItem> drawList_;
-    std::vector<GameObject*> children_; // a stack of the children being visited, level by level
+    mutable std::vector<UiDrawItem> drawList_;
+    mutable bool drawListPending_ = false; // some item's screen rect is still to be read
+    std::vector<GameObject*> children_;    // a stack of the children being visited, level by level
+    // Buffers kept between passes so a pass allocates nothing once the lists have grown.
+    std::vector<UiDrawItem> spareItems_;
+    std::vector<SortKey> spareKeys_;
+    std::vector<SortKey> mergeKeys_;
+    std::vector<size_t> mergeOrder_;
+    std::vector<UiDrawItem> mergeSorted_;
     uint64_t pass_ = 0;
     uint64_t elementsLaidOut_ = 0;
     Vec2 screen_{1080, 1920};

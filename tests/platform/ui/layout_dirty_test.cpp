@@ -80,19 +80,41 @@ public:
     UiLayoutSystem& layout() { return *engine.system<UiLayoutSystem>(); }
     uint64_t laidOut() { return layout().elementsLaidOut(); }
 
-    LayoutSnapshot snapshot() {
+    LayoutSnapshot snapshot(const GameObject* tree = nullptr) {
         LayoutSnapshot s;
-        addElements(root->gameObject(), s);
+        addElements(tree ? *tree : root->gameObject(), s);
         for (const UiDrawItem& item : layout().drawList())
             s.items.push_back(
                 {item.graphic.get(), item.screenRect, item.clip, item.alpha, item.takesRays});
         return s;
     }
     // What a layout of everything from scratch gives for the tree as it stands.
-    LayoutSnapshot fullLayout() {
-        root->gameObject().getComponent<RectTransform>()->markLayoutDirty();
+    LayoutSnapshot fullLayout(const GameObject* tree = nullptr) {
+        const GameObject& top = tree ? *tree : root->gameObject();
+        top.getComponent<RectTransform>()->markLayoutDirty();
         layout().layout();
-        return snapshot();
+        return snapshot(&top);
+    }
+    // A unit carrying a world canvas with a bar on it, seen through a camera of its own.
+    struct WorldBar {
+        GameObject* camera;
+        GameObject* unit;
+        GameObject* canvas;
+        RectTransform* bar;
+    };
+    WorldBar worldBar() {
+        GameObject& cameraObject = engine.createObject("Camera");
+        Camera& camera = cameraObject.addComponent<Camera>();
+        cameraObject.transform().setPosition({0, 0, -10});
+        GameObject& unit = engine.createObject("Unit");
+        GameObject& barCanvas = engine.createObject("BarCanvas", &unit);
+        barCanvas.addComponent<RectTransform>().setSizeDelta({2, 0.5f});
+        Canvas& world = barCanvas.addComponent<Canvas>();
+        world.setRenderMode(RenderMode::WorldSpace);
+        world.setWorldCamera(&camera);
+        RectTransform& bar = element(barCanvas, "Bar", {-0.2f, 0}, {1.5f, 0.25f});
+        bar.gameObject().addComponent<Image>();
+        return {&cameraObject, &unit, &barCanvas, &bar};
     }
     bool drawn(const Graphic& graphic) {
         for (const UiDrawItem& item : layout().drawList())
@@ -205,16 +227,9 @@ TEST_F(LayoutDirtyTest, TheDrawListFollowsElementsSwitchedOffAndOn) {
 }
 
 TEST_F(LayoutDirtyTest, AWorldCanvasIsLaidOutAgainOnlyWhenItsCameraOrPlaceMoves) {
-    GameObject& cameraObject = engine.createObject("Camera");
-    Camera& camera = cameraObject.addComponent<Camera>();
-    GameObject& unit = engine.createObject("Unit");
-    GameObject& barCanvas = engine.createObject("BarCanvas", &unit);
-    barCanvas.addComponent<RectTransform>().setSizeDelta({2, 0.5f});
-    Canvas& world = barCanvas.addComponent<Canvas>();
-    world.setRenderMode(RenderMode::WorldSpace);
-    world.setWorldCamera(&camera);
-    element(barCanvas, "Bar", {0, 0}, {1, 0.25f}).gameObject().addComponent<Image>();
-    cameraObject.transform().setPosition({0, 0, -10});
+    const WorldBar scene = worldBar();
+    GameObject& unit = *scene.unit;
+    GameObject& cameraObject = *scene.camera;
     frames();
 
     uint64_t before = laidOut();
@@ -230,6 +245,32 @@ TEST_F(LayoutDirtyTest, AWorldCanvasIsLaidOutAgainOnlyWhenItsCameraOrPlaceMoves)
     EXPECT_EQ(laidOut() - before, 2u) << "the camera moved";
     const LayoutSnapshot incremental = snapshot();
     EXPECT_EQ(incremental, fullLayout());
+}
+
+// A health bar over a unit that walks every frame: placed each frame, projected only when a
+// rect is read, and then just as a layout from scratch would have placed it.
+TEST_F(LayoutDirtyTest, AMovingWorldCanvasIsProjectedOnlyWhenItsRectsAreRead) {
+    const WorldBar scene = worldBar();
+    GameObject& barCanvas = *scene.canvas;
+    stretched(barCanvas, "Back").gameObject().addComponent<Image>();
+    frames();
+    (void)layout().drawList();
+
+    for (int32_t step = 1; step <= 3; ++step) {
+        const uint64_t projected = RectTransform::screenRectsWorkedOut();
+        const uint64_t placed = laidOut();
+        scene.unit->transform().setPosition({0.5f * static_cast<float>(step), 0.1f, 0});
+        frames(2);
+        EXPECT_EQ(laidOut() - placed, 3u) << "step " << step;
+        EXPECT_EQ(RectTransform::screenRectsWorkedOut(), projected)
+            << "nothing read a rect at step " << step;
+        const LayoutSnapshot moved = snapshot(&barCanvas);
+        EXPECT_EQ(RectTransform::screenRectsWorkedOut() - projected, 3u) << "step " << step;
+        EXPECT_EQ(moved, fullLayout(&barCanvas)) << "step " << step;
+    }
+    const Rect& shown = scene.bar->screenRect();
+    EXPECT_GT(shown.size().x, 0);
+    EXPECT_GT(shown.size().y, 0);
 }
 
 } // namespace
