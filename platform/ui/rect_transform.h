@@ -109,12 +109,14 @@ public:
     bool subtreeLayoutDirty() const { return subtreeDirty_; }
 
     // What the layout pass keeps between passes so an unchanged subtree is passed over: the
-    // canvas that laid the element out, and where its subtree's draw items start (from its
-    // parent's) and how many there are.
+    // canvas that laid the element out, where its subtree's draw items start (from its
+    // parent's) and how many there are, and the parent and its matrix in it as last placed.
     struct LayoutCache {
         uint32_t canvasRecord = 0;
         uint32_t itemsOffset = 0;
         uint32_t itemsCount = 0;
+        const RectTransform* placedIn = nullptr;
+        Mat4 local{1.0f};
     };
     LayoutCache& layoutCache() { return cache_; }
     // The world matrix of the last placement.

@@ -6,6 +6,7 @@
 #include <platform/ui/ui_layout.h>
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <iterator>
 #include <numeric>
@@ -50,6 +51,11 @@ uint8_t rolesOf(const Component& component) {
                                      (detail::isA<RectMask>(component) ? kMask : 0) |
                                      (detail::isA<LayoutGroup>(component) ? kArranger : 0));
     return static_cast<uint8_t>(roles);
+}
+
+// Bit for bit: a rect of -0 over one of 0 places its children differently.
+bool sameRect(const Rect& a, const Rect& b) {
+    return std::memcmp(&a, &b, sizeof(Rect)) == 0;
 }
 
 template <class T>
@@ -129,6 +135,16 @@ UiLayoutSystem::CanvasRecord& UiLayoutSystem::recordFor(Canvas& canvas) {
     return record;
 }
 
+const Camera* UiLayoutSystem::cameraOf(const Canvas& canvas) {
+    if (const Camera* own = canvas.worldCamera().get())
+        return own;
+    if (!mainCameraKnown_) {
+        mainCamera_ = Camera::main();
+        mainCameraKnown_ = true;
+    }
+    return mainCamera_;
+}
+
 const ScreenProjection& UiLayoutSystem::projectionOf(const Camera& camera) {
     for (const auto& [seen, projection] : projections_)
         if (seen == &camera)
@@ -143,6 +159,7 @@ void UiLayoutSystem::layout() {
                static_cast<float>(engine_.input().screenHeight())};
     bool changed = refreshRoots();
     projections_.clear();
+    mainCameraKnown_ = false;
     projections_.reserve(4); // handed out by reference: no growth while a pass holds one
     for (const auto& handle : roots_)
         if (Canvas* canvas = handle.get())
@@ -198,8 +215,7 @@ void UiLayoutSystem::mergeDrawList() {
 
 bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     GameObject& object = canvas.gameObject();
-    const ElementParts parts = partsOf(object);
-    RectTransform* rect = parts.rect;
+    RectTransform* rect = object.getComponent<RectTransform>();
     const bool wasLaidOut = record.laidOut;
     auto notLaidOut = [&] {
         record.laidOut = false;
@@ -214,7 +230,7 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     context.overlay = canvas.renderMode() != RenderMode::WorldSpace;
     context.sortingOrder = canvas.sortingOrder();
     if (!context.overlay) {
-        const Camera* camera = canvas.camera();
+        const Camera* camera = cameraOf(canvas);
         if (!camera)
             return notLaidOut();
         context.projection = &projectionOf(*camera);
@@ -231,6 +247,7 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     if (context.projection)
         record.projection = *context.projection;
 
+    const Rect placedBefore = rect->rect();
     if (!moved) {
         context.world = rect->placedWorld();
     } else if (context.overlay) {
@@ -259,7 +276,10 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     record.items.clear();
     record.keys.clear();
     cache.canvasRecord = record.id;
-    visitContent(object, *rect, parts, context, moved, Span{}, walk);
+    const Redo children = !moved                                               ? Redo::None
+                          : wasLaidOut && sameRect(placedBefore, rect->rect()) ? Redo::Move
+                                                                               : Redo::Place;
+    visitContent(object, *rect, partsOf(object), context, children, Span{}, walk);
     spareItems_ = std::move(walk.oldItems);
     spareKeys_ = std::move(walk.oldKeys);
     spareItems_.clear();
@@ -337,7 +357,7 @@ UiLayoutSystem::ElementParts UiLayoutSystem::partsOf(const GameObject& object) {
 }
 
 void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Context context,
-                           bool recompute, Span parentSpan, Walk& walk) {
+                           Redo redo, Span parentSpan, Walk& walk) {
     const ElementParts parts = partsOf(object);
     RectTransform* rect = parts.rect;
     if (!rect)
@@ -346,8 +366,10 @@ void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Cont
     std::vector<UiDrawItem>& items = walk.record.items;
     const auto newBegin = static_cast<uint32_t>(items.size());
     const uint32_t oldBegin = parentSpan.oldBegin + cache.itemsOffset;
-    recompute = recompute || rect->layoutDirty() || cache.canvasRecord != walk.record.id;
-    if (!recompute && !rect->subtreeLayoutDirty()) {
+    if (rect->layoutDirty() || cache.canvasRecord != walk.record.id || !rect->laidOut() ||
+        cache.placedIn != &parent)
+        redo = Redo::Place;
+    if (redo == Redo::None && !rect->subtreeLayoutDirty()) {
         // Nothing in the subtree changed: its draw items are those of the last pass.
         if (oldBegin + cache.itemsCount <= walk.oldItems.size()) {
             const auto from = walk.oldItems.begin() + oldBegin;
@@ -358,15 +380,17 @@ void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Cont
             cache.itemsOffset = newBegin - parentSpan.newBegin;
             return;
         }
-        recompute = true;
+        redo = Redo::Place;
     }
     if (Canvas* nested = parts.canvas;
         nested && nested->isActiveAndEnabled() && nested->overrideSorting()) {
         context.canvas = nested;
         context.sortingOrder = nested->sortingOrder();
     }
-    if (recompute) {
+    Redo children = redo;
+    if (redo == Redo::Place) {
         rect->adoptTransformMoves();
+        const Rect placedBefore = rect->rect();
         const Rect& p = parent.rect();
         const Vec2 parentSize = p.size();
         const Vec2 min = p.min + rect->anchorMin() * parentSize + rect->offsetMin();
@@ -375,14 +399,24 @@ void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Cont
         const Vec2 pivot = rect->pivot();
         const Vec2 pivotAt = min + pivot * size;
         rect->place({-pivot * size, (Vec2(1, 1) - pivot) * size}, pivotAt);
-        context.world = context.world * localMatrix(object.transform());
+        cache.local = localMatrix(object.transform());
+        cache.placedIn = &parent;
+        // Children keep their place in a rect that came out the same, bit for bit.
+        if (sameRect(placedBefore, rect->rect()))
+            children = Redo::Move;
+    } else if (redo == Redo::Move) {
+        // Neither its rect nor its transform changed: only what carries it moved.
+        ++elementsOnlyMoved_;
+    }
+    if (redo == Redo::None) {
+        context.world = rect->placedWorld();
+    } else {
+        context.world = context.world * cache.local;
         rect->setScreenPlacement(context.world, context.projection);
         ++elementsLaidOut_;
-    } else {
-        context.world = rect->placedWorld();
     }
     cache.canvasRecord = walk.record.id;
-    visitContent(object, *rect, parts, context, recompute, Span{oldBegin, newBegin}, walk);
+    visitContent(object, *rect, parts, context, children, Span{oldBegin, newBegin}, walk);
     cache.itemsOffset = newBegin - parentSpan.newBegin;
     cache.itemsCount = static_cast<uint32_t>(items.size()) - newBegin;
     rect->layoutDone();
@@ -420,8 +454,8 @@ void UiLayoutSystem::addDrawItems(const GameObject& object, const RectTransform&
 }
 
 void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect,
-                                  const ElementParts& parts, Context& context,
-                                  bool childrenRecompute, Span span, Walk& walk) {
+                                  const ElementParts& parts, Context& context, Redo children,
+                                  Span span, Walk& walk) {
     if (parts.groups)
         object.eachComponent<CanvasGroup>([&](CanvasGroup& group) {
             if (!group.enabled())
@@ -460,15 +494,19 @@ void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect,
             if (RectTransform* r = children_[i]->getComponent<RectTransform>())
                 placed.push_back(r);
         // A child's own change (its size, its pivot) moves its siblings too.
-        childrenRecompute =
-            childrenRecompute || std::any_of(placed.begin(), placed.end(), [](const auto* r) {
+        // Arranging again gives what the last pass gave only up to rounding: it runs whenever
+        // the group is laid out.
+        const bool arrange =
+            children != Redo::None || std::any_of(placed.begin(), placed.end(), [](const auto* r) {
                 return r->layoutDirty() || !r->laidOut();
             });
-        if (childrenRecompute)
+        if (arrange) {
             group->arrange(rect, placed);
+            children = Redo::Place;
+        }
     }
     for (size_t i = first; i < last; ++i)
-        visit(*children_[i], rect, context, childrenRecompute, span, walk);
+        visit(*children_[i], rect, context, children, span, walk);
     children_.resize(first);
 }
 

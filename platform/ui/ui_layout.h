@@ -55,6 +55,9 @@ public:
     uint64_t pass() const { return pass_; }
     // Elements placed since the system began; a pass that finds nothing changed adds none.
     uint64_t elementsLaidOut() const { return elementsLaidOut_; }
+    // Of those, the ones whose place in their parent's rect was kept and only the world
+    // placement worked out again, under a canvas or element that moved as a whole.
+    uint64_t elementsOnlyMoved() const { return elementsOnlyMoved_; }
     // Whether the element was reached by the last pass (active, under an active canvas).
     bool shown(const RectTransform& rect) const;
 
@@ -85,6 +88,9 @@ private:
         bool groups = false;
         bool graphics = false;
     };
+    // What a visit redoes of an element: nothing unless something below it changed, its world
+    // placement only, or its place in its parent's rect too.
+    enum class Redo : uint8_t { None, Move, Place };
     struct SortKey {
         int32_t overlay;
         int32_t sortingOrder;
@@ -120,16 +126,18 @@ private:
     // True when the set of root canvases may have changed.
     bool refreshRoots();
     CanvasRecord& recordFor(Canvas& canvas);
+    // The canvas's camera; the main camera is looked up once a pass.
+    const Camera* cameraOf(const Canvas& canvas);
     const ScreenProjection& projectionOf(const Camera& camera);
     // Whether what places the canvas in the world (its parents' transforms) has moved.
     static bool parentMoved(const GameObject& object, CanvasRecord& record);
     // Lays out what changed in one root canvas; true when its items may have changed.
     bool layoutCanvas(Canvas& canvas, CanvasRecord& record);
     static ElementParts partsOf(const GameObject& object);
-    void visit(GameObject& object, const RectTransform& parent, Context context, bool recompute,
+    void visit(GameObject& object, const RectTransform& parent, Context context, Redo redo,
                Span parentSpan, Walk& walk);
     void visitContent(GameObject& object, RectTransform& rect, const ElementParts& parts,
-                      Context& context, bool childrenRecompute, Span span, Walk& walk);
+                      Context& context, Redo children, Span span, Walk& walk);
     void addDrawItems(const GameObject& object, const RectTransform& rect, const Context& context,
                       Walk& walk);
     void mergeDrawList();
@@ -146,6 +154,8 @@ private:
     uint32_t nextRecordId_ = 1;
     // The camera snapshots of this pass: no camera moves while the canvases are laid out.
     std::vector<std::pair<const Camera*, ScreenProjection>> projections_;
+    const Camera* mainCamera_ = nullptr;
+    bool mainCameraKnown_ = false;
     mutable std::vector<UiDrawItem> drawList_;
     mutable bool drawListPending_ = false; // some item's screen rect is still to be read
     std::vector<GameObject*> children_;    // a stack of the children being visited, level by level
@@ -157,6 +167,7 @@ private:
     std::vector<UiDrawItem> mergeSorted_;
     uint64_t pass_ = 0;
     uint64_t elementsLaidOut_ = 0;
+    uint64_t elementsOnlyMoved_ = 0;
     Vec2 screen_{1080, 1920};
 };
 

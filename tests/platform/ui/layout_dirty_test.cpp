@@ -34,6 +34,13 @@ struct LayoutSnapshot {
     friend bool operator==(const LayoutSnapshot&, const LayoutSnapshot&) = default;
 };
 
+void markTree(const GameObject& object) {
+    if (RectTransform* rect = object.getComponent<RectTransform>())
+        rect->markLayoutDirty();
+    for (const auto& child : object.children())
+        markTree(*child);
+}
+
 void addElements(const GameObject& object, LayoutSnapshot& into) {
     if (!object.activeInHierarchy())
         return;
@@ -91,7 +98,7 @@ public:
     // What a layout of everything from scratch gives for the tree as it stands.
     LayoutSnapshot fullLayout(const GameObject* tree = nullptr) {
         const GameObject& top = tree ? *tree : root->gameObject();
-        top.getComponent<RectTransform>()->markLayoutDirty();
+        markTree(top);
         layout().layout();
         return snapshot(&top);
     }
@@ -156,10 +163,12 @@ TEST_F(LayoutDirtyTest, FramesWithNothingChangedLayOutNothing) {
 // leaves exactly what a layout of everything would. A scene of its own for each case, one at a
 // time: the engine allows no other beside it.
 TEST(LayoutDirty, EachChangeLaysOutOnlyWhatDependsOnItAndMatchesAFullLayout) {
+    // Of those laid out, how many kept their place in their parent and only moved with it.
     struct Case {
         const char* name;
         std::function<void(LayoutDirtyTest&)> change;
         uint64_t wantLaidOut;
+        uint64_t wantOnlyMoved = 0;
     };
     const std::vector<Case> cases = {
         {"a text", [](LayoutDirtyTest& t) { t.label->setText("new"); }, 1},
@@ -174,7 +183,12 @@ TEST(LayoutDirty, EachChangeLaysOutOnlyWhatDependsOnItAndMatchesAFullLayout) {
              t.icon->transform().setLocalPosition({5, 5, 0});
          },
          1},
-        {"a canvas group's alpha", [](LayoutDirtyTest& t) { t.group->setAlpha(0.5f); }, 3},
+        {"a canvas group's alpha", [](LayoutDirtyTest& t) { t.group->setAlpha(0.5f); }, 3, 2},
+        {"a panel moved by a tween",
+         [](LayoutDirtyTest& t) {
+             t.panel->transform().setLocalPosition({30, -20, 0});
+         },
+         3, 2},
         {"a graphic's raycast target",
          [](LayoutDirtyTest& t) { t.iconImage->setRaycastTarget(false); }, 1},
         {"a graphic switched off", [](LayoutDirtyTest& t) { t.otherImage->setEnabled(false); }, 1},
@@ -191,26 +205,34 @@ TEST(LayoutDirty, EachChangeLaysOutOnlyWhatDependsOnItAndMatchesAFullLayout) {
         {"an order of siblings",
          [](LayoutDirtyTest& t) { t.cells[2]->gameObject().setSiblingIndex(0); }, 4},
         // The icon under its new parent, which is laid out again with it, and the old parent
-        // with the label it keeps.
+        // with the label it keeps, which only moves with it.
         {"a parent",
          [](LayoutDirtyTest& t) { t.icon->gameObject().setParent(&t.other->gameObject(), false); },
-         4},
+         4, 1},
         {"a clone",
          [](LayoutDirtyTest& t) {
              t.engine.instantiate(t.label->gameObject(), &t.panel->gameObject());
          },
-         4},
+         4, 2},
         {"a destroyed element",
-         [](LayoutDirtyTest& t) { t.engine.destroy(&t.label->gameObject()); }, 2},
-        {"a canvas field", [](LayoutDirtyTest& t) { t.root->setMatchWidthOrHeight(1); }, 9},
-        {"the screen", [](LayoutDirtyTest& t) { t.screen(720, 1280); }, 9},
+         [](LayoutDirtyTest& t) { t.engine.destroy(&t.label->gameObject()); }, 2, 1},
+        // The reference matches the screen whichever side the canvas follows: the panel, its
+        // children, the row and the other element keep their place. The row's cells are
+        // arranged again.
+        {"a canvas field", [](LayoutDirtyTest& t) { t.root->setMatchWidthOrHeight(1); }, 9, 5},
+        // The canvas's size in its own units stays; only its scale follows the screen.
+        {"the screen", [](LayoutDirtyTest& t) { t.screen(720, 1280); }, 9, 5},
+        // Everything is placed again but the panel's children, whose parent only moved.
+        {"a screen of another shape", [](LayoutDirtyTest& t) { t.screen(1080, 1080); }, 9, 2},
     };
     for (const Case& c : cases) {
         FreshScene t;
         const uint64_t before = t.laidOut();
+        const uint64_t movedBefore = t.layout().elementsOnlyMoved();
         c.change(t);
         t.frames(2);
         EXPECT_EQ(t.laidOut() - before, c.wantLaidOut) << c.name;
+        EXPECT_EQ(t.layout().elementsOnlyMoved() - movedBefore, c.wantOnlyMoved) << c.name;
         const LayoutSnapshot incremental = t.snapshot();
         EXPECT_EQ(incremental, t.fullLayout()) << c.name;
     }
@@ -259,9 +281,11 @@ TEST_F(LayoutDirtyTest, AMovingWorldCanvasIsProjectedOnlyWhenItsRectsAreRead) {
     for (int32_t step = 1; step <= 3; ++step) {
         const uint64_t projected = RectTransform::screenRectsWorkedOut();
         const uint64_t placed = laidOut();
+        const uint64_t carried = layout().elementsOnlyMoved();
         scene.unit->transform().setPosition({0.5f * static_cast<float>(step), 0.1f, 0});
         frames(2);
         EXPECT_EQ(laidOut() - placed, 3u) << "step " << step;
+        EXPECT_EQ(layout().elementsOnlyMoved() - carried, 2u) << "the bars kept their place";
         EXPECT_EQ(RectTransform::screenRectsWorkedOut(), projected)
             << "nothing read a rect at step " << step;
         const LayoutSnapshot moved = snapshot(&barCanvas);
