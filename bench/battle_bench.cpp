@@ -216,6 +216,15 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The two measured steps, apart so a profiler can collect each alone (callgrind
+// --toggle-collect=*measuredFrame* or *measuredBareStep*).
+[[gnu::noinline]] void measuredFrame(tp::Engine& world) {
+    world.runFrame(kStep);
+}
+[[gnu::noinline]] void measuredBareStep(bench::BareBulletMirror& mirror) {
+    mirror.step(kStep);
+}
+
 // Steps a fight frame by frame and, after each frame, a bare Bullet world with the same bodies
 // from the poses the game just reached, so the two are measured interleaved, on the same
 // situations. Reports the step of one side as the benchmark's time and both as counters.
@@ -242,11 +251,11 @@ void stepBesideBare(benchmark::State& state, const std::function<std::unique_ptr
         }
         tp::Engine& world = *fight->engine;
         const double gameStart = threadSeconds();
-        world.runFrame(kStep);
+        measuredFrame(world);
         const double gameTime = threadSeconds() - gameStart;
         mirror->copyFrom(world.system<tp::PhysicsSystem>()->bulletWorld());
         const double bareStart = threadSeconds();
-        mirror->step(kStep);
+        measuredBareStep(*mirror);
         const double bareTime = threadSeconds() - bareStart;
         game += gameTime;
         bare += bareTime;

@@ -161,13 +161,13 @@ void TavikAttackHandler::fixedUpdate() {
         GetReadyToShoot();
 }
 
-tp::Quat TavikAttackHandler::facing(const TavikCommonView& target) const {
+tp::Quat TavikAttackHandler::facing(const TavikCommonView& target) {
     const tp::Vec3 toward = target.transform().position() - transform().position();
     if (glm::dot(toward, toward) < 1e-12f)
         return transform().rotation();
-    const tp::Vec3 own = transform().eulerAngles();
-    const tp::Vec3 look = tp::quatToEuler(tp::lookRotation(toward));
-    return tp::eulerToQuat({own.x, look.y, own.z});
+    const tp::Vec2 own = tp::quatToPitchRoll(transform().rotation());
+    const float heading = tp::quatToYaw(tp::lookRotation(toward));
+    return facingTurn_({own.x, heading, own.y});
 }
 
 void TavikAttackHandler::startLeap(const TavikCommonView& target) {

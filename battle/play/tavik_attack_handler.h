@@ -7,6 +7,7 @@
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>
+#include <platform/maths/euler_quat_memo.h>
 #include <platform/maths/types.h>
 
 namespace battle {
@@ -72,12 +73,17 @@ public:
     void GetReadyToShoot();
     void ShootNow(TavikCommonView* target, float wait);
 
+    // Turns worked out afresh; a unit running on one heading reuses the last.
+    int32_t facingConversions() const { return facingTurn_.conversions(); }
+
 private:
     tp::Sequence BlockAttack();
     // Turns toward the target's yaw, keeping this unit's own pitch and roll.
-    tp::Quat facing(const TavikCommonView& target) const;
+    tp::Quat facing(const TavikCommonView& target);
     void startLeap(const TavikCommonView& target);
     bool hasAnyWeapon() const;
+
+    tp::EulerQuatMemo facingTurn_;
 };
 
 } // namespace battle

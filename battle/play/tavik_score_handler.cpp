@@ -7,6 +7,7 @@
 #include <platform/core/log.h>
 #include <platform/maths/random.h>
 #include <platform/maths/rotation.h>
+#include <platform/maths/same_bits.h>
 #include <platform/tween/tweens.h>
 #include <platform/ui/canvas.h>
 #include <platform/ui/graphic.h>
@@ -64,9 +65,24 @@ void TavikScoreHandler::update() {
     const TavikLevelController* level = TavikController::level();
     if (level && level->startFight && !canvas->activeSelf())
         canvas->setActive(true);
-    // One world heading whatever way the unit faces.
-    const tp::Vec3 angles = canvas->transform().eulerAngles();
-    canvas->transform().setRotation(tp::eulerToQuat({angles.x, 0, angles.z}));
+    levelCanvas(canvas->transform());
+}
+
+// One world heading whatever way the unit faces.
+void TavikScoreHandler::levelCanvas(tp::Transform& placed) {
+    // What is stored follows from the parent's world turn and the canvas's own alone.
+    const tp::Transform* parent = placed.parent();
+    const tp::Quat parentTurn = parent ? parent->rotation() : tp::Quat(1, 0, 0, 0);
+    const tp::Quat ownTurn = placed.localRotation();
+    if (settled_ && tp::sameBits(parentTurn, settledParentTurn_) &&
+        tp::sameBits(ownTurn, settledOwnTurn_))
+        return;
+    ++canvasTurnsWorkedOut_;
+    const tp::Vec2 tilt = tp::quatToPitchRoll(placed.rotation());
+    placed.setRotation(canvasTurn_({tilt.x, 0, tilt.y}));
+    settled_ = tp::sameBits(placed.localRotation(), ownTurn);
+    settledParentTurn_ = parentTurn;
+    settledOwnTurn_ = ownTurn;
 }
 
 void TavikScoreHandler::UpdateHealthBar(float max, float current) {

@@ -3,6 +3,7 @@
 
 #include <platform/core/component.h>
 #include <platform/core/type_decl.h>
+#include <platform/maths/euler_quat_memo.h>
 #include <platform/maths/types.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace tp {
 class Canvas;
 class Image;
 class Text;
+class Transform;
 } // namespace tp
 
 namespace battle {
@@ -37,6 +39,21 @@ public:
     void TogglePlayerCanvas(bool on);
     void ShowScore(int32_t n);
     void InitializePlayer(TavikCommonView& view);
+
+    // Frames the canvas's turn was worked out, and the Euler conversions among them: a unit
+    // that keeps its heading leaves its canvas settled, and an upright unit's turn is the same.
+    int32_t canvasTurnsWorkedOut() const { return canvasTurnsWorkedOut_; }
+    int32_t canvasTurnConversions() const { return canvasTurn_.conversions(); }
+
+private:
+    void levelCanvas(tp::Transform& placed);
+
+    tp::EulerQuatMemo canvasTurn_;
+    // The inputs of the last levelling that stored nothing new: the same again store nothing.
+    tp::Quat settledParentTurn_{1, 0, 0, 0};
+    tp::Quat settledOwnTurn_{1, 0, 0, 0};
+    bool settled_ = false;
+    int32_t canvasTurnsWorkedOut_ = 0;
 };
 
 // "$" and n, or "$" n/1000 "K" from 1000 on.

@@ -52,7 +52,24 @@ Quat eulerToQuat(Vec3 degrees) {
     return qy * qx * qz;
 }
 
-Vec3 quatToEuler(Quat q) {
+namespace {
+
+// Entries m<row><col> of R = Ry * Rx * Rz:
+//   m12 = -sin(pitch), m02 = sin(yaw) cos(pitch), m22 = cos(yaw) cos(pitch),
+//   m10 = sin(roll) cos(pitch), m11 = cos(roll) cos(pitch).
+struct EulerEntries {
+    double m00;
+    double m02;
+    double m10;
+    double m11;
+    double m12;
+    double m20;
+    double m22;
+    double cosPitch;
+};
+
+// False for a quaternion of no length, whose angles all read 0.
+bool readEntries(Quat q, EulerEntries& e) {
     // In double: the matrix entries of a float quaternion lose too much near the poles.
     double w = q.w;
     double x = q.x;
@@ -60,37 +77,69 @@ Vec3 quatToEuler(Quat q) {
     double z = q.z;
     double len = std::sqrt(w * w + x * x + y * y + z * z);
     if (!(len > 0.0)) {
-        return Vec3(0);
+        return false;
     }
     w /= len;
     x /= len;
     y /= len;
     z /= len;
+    e.m00 = 1 - 2 * (y * y + z * z);
+    e.m02 = 2 * (x * z + w * y);
+    e.m10 = 2 * (x * y + w * z);
+    e.m11 = 1 - 2 * (x * x + z * z);
+    e.m12 = 2 * (y * z - w * x);
+    e.m20 = 2 * (x * z - w * y);
+    e.m22 = 1 - 2 * (x * x + y * y);
+    e.cosPitch = std::sqrt(e.m10 * e.m10 + e.m11 * e.m11);
+    return true;
+}
 
-    // Entries m<row><col> of R = Ry * Rx * Rz:
-    //   m12 = -sin(pitch), m02 = sin(yaw) cos(pitch), m22 = cos(yaw) cos(pitch),
-    //   m10 = sin(roll) cos(pitch), m11 = cos(roll) cos(pitch).
-    double m00 = 1 - 2 * (y * y + z * z);
-    double m02 = 2 * (x * z + w * y);
-    double m10 = 2 * (x * y + w * z);
-    double m11 = 1 - 2 * (x * x + z * z);
-    double m12 = 2 * (y * z - w * x);
-    double m20 = 2 * (x * z - w * y);
-    double m22 = 1 - 2 * (x * x + y * y);
+float yawOf(const EulerEntries& e) {
+    // With roll 0 at the poles, m00 = cos(yaw) and m20 = -sin(yaw).
+    const double yaw =
+        e.cosPitch > kGimbalLockCos ? std::atan2(e.m02, e.m22) : std::atan2(-e.m20, e.m00);
+    return wrapDegrees360(yaw * kDegreesPerRadian);
+}
 
-    double cosPitch = std::sqrt(m10 * m10 + m11 * m11);
-    double pitch = std::atan2(-std::clamp(m12, -1.0, 1.0), cosPitch);
-    double yaw = 0;
-    double roll = 0;
-    if (cosPitch > kGimbalLockCos) {
-        yaw = std::atan2(m02, m22);
-        roll = std::atan2(m10, m11);
-    } else {
-        // With roll 0, m00 = cos(yaw) and m20 = -sin(yaw).
-        yaw = std::atan2(-m20, m00);
-    }
-    return Vec3(wrapDegrees360(pitch * kDegreesPerRadian), wrapDegrees360(yaw * kDegreesPerRadian),
+Vec2 pitchRollOf(const EulerEntries& e) {
+    const double pitch = std::atan2(-std::clamp(e.m12, -1.0, 1.0), e.cosPitch);
+    const double roll = e.cosPitch > kGimbalLockCos ? std::atan2(e.m10, e.m11) : 0;
+    return Vec2(wrapDegrees360(pitch * kDegreesPerRadian),
                 wrapDegrees360(roll * kDegreesPerRadian));
+}
+
+// Without x and z, pitch's and roll's atan2s get a signed zero over 1 and both wrap to +0, so a
+// turn about y alone needs neither worked out.
+bool turnsAboutYOnly(Quat q) {
+    return q.x == 0 && q.z == 0 && std::isfinite(q.w) && std::isfinite(q.y);
+}
+
+} // namespace
+
+Vec3 quatToEuler(Quat q) {
+    EulerEntries e{};
+    if (!readEntries(q, e)) {
+        return Vec3(0);
+    }
+    const float yaw = yawOf(e);
+    if (turnsAboutYOnly(q)) {
+        return Vec3(0, yaw, 0);
+    }
+    const Vec2 pitchRoll = pitchRollOf(e);
+    return Vec3(pitchRoll.x, yaw, pitchRoll.y);
+}
+
+float quatToYaw(Quat q) {
+    EulerEntries e{};
+    return readEntries(q, e) ? yawOf(e) : 0.0f;
+}
+
+Vec2 quatToPitchRoll(Quat q) {
+    if (turnsAboutYOnly(q)) {
+        return Vec2(0);
+    }
+    EulerEntries e{};
+    return readEntries(q, e) ? pitchRollOf(e) : Vec2(0);
 }
 
 Quat angleAxis(float degrees, Vec3 axis) {

@@ -18,6 +18,9 @@ Quat eulerToQuat(Vec3 degrees);
 // with x in (90, 270) comes back as the equal rotation with y and z turned by 180. At x = +-90
 // all yaw goes to y and z is 0.
 Vec3 quatToEuler(Quat q);
+// quatToEuler's y alone, and its x and z alone, bit for bit, for callers that need only part.
+float quatToYaw(Quat q);
+Vec2 quatToPitchRoll(Quat q);
 
 // A zero axis gives the identity.
 Quat angleAxis(float degrees, Vec3 axis);

@@ -2,6 +2,7 @@
 #include <battle/play/tavik_global_data.h>
 #include <battle/play/tavik_input_handler.h>
 #include <battle/play/tavik_player_view.h>
+#include <platform/maths/rotation.h>
 #include <platform/physics/collider.h>
 #include <platform/physics/rigidbody.h>
 #include <platform/ui/graphic.h>
@@ -101,6 +102,17 @@ TEST_F(FightLoop, AnOpponentUnderTheDebugFlagNeverActsButIsStillFought) {
     EXPECT_EQ(theirs.attackHandler->deltaTimeCounter, 0);
     EXPECT_TRUE(animBool(mine, "run"));
     EXPECT_GT(mine.transform().position().z, 0.2f);
+}
+
+TEST_F(FightLoop, ARunOnOneHeadingWorksItsTurnOutOnce) {
+    TavikCommonView& mine = addUnit({.player = true, .position = {0, 0, 0}});
+    addUnit({.player = false, .position = {0, 0, 12}});
+    players().debugDontGetAttacked = true;
+    startFight();
+    seconds(0.5f);
+    ASSERT_TRUE(animBool(mine, "run"));
+    EXPECT_EQ(mine.attackHandler->facingConversions(), 1);
+    EXPECT_EQ(mine.transform().rotation(), tp::eulerToQuat({0, 0, 0}));
 }
 
 TEST_F(FightLoop, NothingMovesBeforeTheFightStarts) {

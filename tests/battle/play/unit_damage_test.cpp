@@ -1,5 +1,6 @@
 // The damage rules, the bomb's push-off, the coins a hit pays and the unit's canvas.
 #include <battle/play/tavik_global_data.h>
+#include <platform/maths/rotation.h>
 #include <platform/physics/rigidbody.h>
 #include <platform/ui/graphic.h>
 
@@ -240,6 +241,27 @@ TEST_F(UnitCanvas, HealthBarAndVisibilityFollowTheFight) {
     frames(1);
     EXPECT_FALSE(canvas.activeSelf());
     EXPECT_EQ(theirs.totalHealth, 0); // clamped
+}
+
+TEST_F(UnitCanvas, StaysLevelAndIsWorkedOutAgainOnlyWhenTheUnitTurns) {
+    TavikCommonView& unit = addUnit({.player = false, .position = {0, 0, 6}});
+    level().startFight = true;
+    const TavikScoreHandler& score = *unit.scoreHandler;
+    tp::Transform& canvas = score.playerCanvas->transform();
+    for (float heading : {180.0f, 90.0f, 33.3f}) {
+        SCOPED_TRACE(heading);
+        const int32_t before = score.canvasTurnsWorkedOut();
+        unit.transform().setEulerAngles({0, heading, 0});
+        // The body's pose settles within a few steps.
+        frames(20);
+        const int32_t settled = score.canvasTurnsWorkedOut();
+        EXPECT_GT(settled, before);
+        frames(10);
+        EXPECT_EQ(score.canvasTurnsWorkedOut(), settled);
+        EXPECT_LT(tp::angleBetween(canvas.rotation(), tp::Quat(1, 0, 0, 0)), 1e-3f);
+    }
+    // Upright all along: one level turn, converted once.
+    EXPECT_EQ(score.canvasTurnConversions(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Rotations under test: Euler angles read back, axis conventions, looking and turning.
 #include <platform/maths/rotation.h>
+#include <platform/maths/same_bits.h>
 #include <platform/maths/vector_math.h>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,48 @@ TEST(EulerAngles, GimbalLockPutsAllYawInY) {
         expectSameAngles(c.readBack, readBack, 1e-2f);
         EXPECT_EQ(readBack.z, 0.0f);
         EXPECT_LT(angleBetween(q, eulerToQuat(readBack)), 1e-2f);
+    }
+}
+
+TEST(EulerAngles, EachPartIsTheWholeReadingBitForBit) {
+    const std::vector<Quat> cases = {
+        eulerToQuat({10, 20, 30}),   eulerToQuat({300, 45, 10}), eulerToQuat({0, 137.5f, 0}),
+        eulerToQuat({90, 30, 20}),   eulerToQuat({-90, 30, 20}), Quat(0.5f, -0.0f, 2, 0),
+        Quat(-0.7f, 0, 0.3f, -0.0f), Quat(0, 0, 0, 0),           Quat(2, 0.001f, 0, 0),
+        Quat(0.9f, 0, 0.1f, 1e-30f),
+    };
+    for (const Quat& q : cases) {
+        SCOPED_TRACE(testing::Message() << q.w << " " << q.x << " " << q.y << " " << q.z);
+        const Vec3 whole = quatToEuler(q);
+        const float yaw = quatToYaw(q);
+        const Vec2 pitchRoll = quatToPitchRoll(q);
+        EXPECT_TRUE(sameBits(yaw, whole.y));
+        EXPECT_TRUE(sameBits(pitchRoll.x, whole.x));
+        EXPECT_TRUE(sameBits(pitchRoll.y, whole.z));
+    }
+}
+
+TEST(EulerAngles, ATurnAboutYAloneReadsPositiveZeroPitchAndRoll) {
+    struct Case {
+        Quat q;
+        float yaw;
+    };
+    // Zeros of either sign in x and z, and either sign of w and y.
+    const std::vector<Case> cases = {
+        {eulerToQuat({0, 200, 0}), 200},
+        {Quat(std::cos(0.5f), -0.0f, std::sin(0.5f), -0.0f), 57.29578f},
+        {Quat(-std::cos(0.5f), 0.0f, std::sin(0.5f), -0.0f), 302.7042f},
+        {Quat(0, -0.0f, -1, 0.0f), 180},
+        {Quat(3, 0, 0, 0), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yaw);
+        const Vec3 read = quatToEuler(c.q);
+        EXPECT_NEAR(read.y, c.yaw, 1e-3f);
+        for (float tilt : {read.x, read.z, quatToPitchRoll(c.q).x, quatToPitchRoll(c.q).y}) {
+            EXPECT_EQ(tilt, 0.0f);
+            EXPECT_FALSE(std::signbit(tilt));
+        }
     }
 }
 
