@@ -40,6 +40,10 @@ void RectTransform::awake() {
 
 void RectTransform::markLayoutDirty() {
     dirty_ = true;
+    markAbove();
+}
+
+void RectTransform::markAbove() {
     // Stops at the first element that knows already: everything above it knows too.
     for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
         RectTransform* above = p->getComponent<RectTransform>();

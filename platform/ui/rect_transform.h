@@ -105,7 +105,9 @@ public:
     // Something this element's layout reads has changed: it and everything below it are laid
     // out again at the next pass, and each element above learns that something below it waits.
     void markLayoutDirty();
-    bool layoutDirty() const { return dirty_; }
+    bool layoutDirty() const { return dirty_ || moved_; }
+    // Only the element's transform was written since the last pass, nothing else it reads.
+    bool onlyTransformMoved() const { return moved_ && !dirty_; }
     bool subtreeLayoutDirty() const { return subtreeDirty_; }
 
     // What the layout pass keeps between passes so an unchanged subtree is passed over: the
@@ -121,13 +123,15 @@ public:
     LayoutCache& layoutCache() { return cache_; }
     // The world matrix of the last placement.
     const Mat4& placedWorld() const { return world_; }
-    void layoutDone() { dirty_ = subtreeDirty_ = false; }
+    void layoutDone() { dirty_ = moved_ = subtreeDirty_ = false; }
 
     void awake() override;
     void onFieldsWritten() override { markLayoutDirty(); }
     void transformChanged() override {
-        if (!placing_)
-            markLayoutDirty();
+        if (placing_)
+            return;
+        moved_ = true;
+        markAbove();
     }
 
 private:
@@ -158,7 +162,11 @@ private:
     Vec2 placedAt_{0, 0};
     uint32_t placedVersion_ = 0;
     bool laidOut_ = false;
+    // Each element above learns that something below it waits.
+    void markAbove();
+
     bool dirty_ = true; // a new element has never been laid out
+    bool moved_ = false;
     bool subtreeDirty_ = false;
     bool placing_ = false; // the layout's own write of the transform marks nothing
     Transform* watched_ = nullptr;

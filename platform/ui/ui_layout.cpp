@@ -58,6 +58,15 @@ bool sameRect(const Rect& a, const Rect& b) {
     return std::memcmp(&a, &b, sizeof(Rect)) == 0;
 }
 
+// The same graphic drawn the same way, wherever its rect now is.
+bool sameItem(const UiDrawItem& a, const UiDrawItem& b) {
+    return a.graphic.get() == b.graphic.get() && a.rect == b.rect && a.canvas == b.canvas &&
+           std::memcmp(&a.alpha, &b.alpha, sizeof(float)) == 0 && a.takesRays == b.takesRays &&
+           a.clipped == b.clipped && (!a.clipped || sameRect(a.clip, b.clip)) &&
+           a.fromPlacement == b.fromPlacement &&
+           (a.fromPlacement || (sameRect(a.screenRect, b.screenRect) && sameRect(a.clip, b.clip)));
+}
+
 template <class T>
 void takeFirst(T*& slot, Component* component, uint8_t roles, Role role) {
     if (!slot && (roles & role))
@@ -158,30 +167,33 @@ void UiLayoutSystem::layout() {
     screen_ = {static_cast<float>(engine_.input().screenWidth()),
                static_cast<float>(engine_.input().screenHeight())};
     bool changed = refreshRoots();
+    bool moved = false;
     projections_.clear();
     mainCameraKnown_ = false;
     projections_.reserve(4); // handed out by reference: no growth while a pass holds one
     for (const auto& handle : roots_)
-        if (Canvas* canvas = handle.get())
-            changed = layoutCanvas(*canvas, recordFor(*canvas)) || changed;
+        if (Canvas* canvas = handle.get()) {
+            const Outcome outcome = layoutCanvas(*canvas, recordFor(*canvas));
+            changed = changed || outcome == Outcome::ItemsChanged;
+            moved = moved || outcome == Outcome::RectsMoved;
+        }
     if (changed)
         mergeDrawList();
+    else if (moved)
+        drawListStale_ = true;
 }
 
 const std::vector<UiDrawItem>& UiLayoutSystem::drawList() const {
-    if (!drawListPending_)
+    if (!drawListStale_)
         return drawList_;
     for (UiDrawItem& item : drawList_) {
-        if (!item.screenPending)
-            continue;
-        item.screenPending = false;
-        if (!item.graphic)
+        if (!item.fromPlacement || !item.graphic)
             continue; // nothing reads the item of a graphic gone
         item.screenRect = item.rect->placedScreenRect();
         if (!item.clipped)
             item.clip = item.screenRect;
     }
-    drawListPending_ = false;
+    drawListStale_ = false;
     return drawList_;
 }
 
@@ -210,18 +222,20 @@ void UiLayoutSystem::mergeDrawList() {
     drawList_.clear();
     for (size_t i : order)
         drawList_.push_back(std::move(merged[i]));
-    drawListPending_ = true;
+    drawListStale_ = true;
+    ++drawListMerges_;
 }
 
-bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
+UiLayoutSystem::Outcome UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     GameObject& object = canvas.gameObject();
     RectTransform* rect = object.getComponent<RectTransform>();
     const bool wasLaidOut = record.laidOut;
     auto notLaidOut = [&] {
         record.laidOut = false;
+        record.movesWhole = false;
         record.items.clear();
         record.keys.clear();
-        return wasLaidOut;
+        return wasLaidOut ? Outcome::ItemsChanged : Outcome::Unchanged;
     };
     if (!rect)
         return notLaidOut();
@@ -242,7 +256,7 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
         cache.canvasRecord != record.id ||
         (context.overlay ? screen_ != record.screen : !(*context.projection == record.projection));
     if (!moved && !rect->subtreeLayoutDirty())
-        return false;
+        return Outcome::Unchanged;
     record.screen = screen_;
     if (context.projection)
         record.projection = *context.projection;
@@ -270,16 +284,27 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
         rect->setScreenPlacement(context.world, context.projection);
         ++elementsLaidOut_;
     }
+    const Redo children = !moved                                               ? Redo::None
+                          : wasLaidOut && sameRect(placedBefore, rect->rect()) ? Redo::Move
+                                                                               : Redo::Place;
+    if (children == Redo::Move && record.movesWhole && !rect->subtreeLayoutDirty() &&
+        (!rect->layoutDirty() || rect->onlyTransformMoved()) && cache.canvasRecord == record.id &&
+        moveWhole(record, context)) {
+        rect->layoutDone();
+        return Outcome::RectsMoved;
+    }
     // The last pass's lists are read from while the new ones fill the buffers kept spare.
     Walk walk{record, std::exchange(record.items, std::move(spareItems_)),
               std::exchange(record.keys, std::move(spareKeys_))};
     record.items.clear();
     record.keys.clear();
+    walk.reachesAll = children != Redo::None;
+    if (walk.reachesAll)
+        record.placed.clear();
     cache.canvasRecord = record.id;
-    const Redo children = !moved                                               ? Redo::None
-                          : wasLaidOut && sameRect(placedBefore, rect->rect()) ? Redo::Move
-                                                                               : Redo::Place;
     visitContent(object, *rect, partsOf(object), context, children, Span{}, walk);
+    record.movesWhole = walk.reachesAll && walk.movesWhole;
+    const bool sameItems = walk.sameItems && record.items.size() == walk.oldItems.size();
     spareItems_ = std::move(walk.oldItems);
     spareKeys_ = std::move(walk.oldKeys);
     spareItems_.clear();
@@ -288,6 +313,29 @@ bool UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     cache.itemsCount = static_cast<uint32_t>(record.items.size());
     rect->layoutDone();
     record.laidOut = true;
+    return sameItems && wasLaidOut ? Outcome::RectsMoved : Outcome::ItemsChanged;
+}
+
+bool UiLayoutSystem::moveWhole(CanvasRecord& record, const Context& context) {
+    for (const CanvasRecord::Placed& p : record.placed)
+        if (!p.rect) {
+            record.movesWhole = false;
+            return false;
+        }
+    // The products the walk would take, in its order: each element's world from its parent's.
+    placedWorlds_.clear();
+    placedWorlds_.reserve(record.placed.size());
+    for (const CanvasRecord::Placed& p : record.placed) {
+        RectTransform& rect = *p.rect.get();
+        const Mat4& parentWorld =
+            p.parent < 0 ? context.world : placedWorlds_[static_cast<size_t>(p.parent)];
+        const Mat4 world = parentWorld * rect.layoutCache().local;
+        placedWorlds_.push_back(world);
+        rect.setScreenPlacement(world, context.projection);
+    }
+    elementsLaidOut_ += record.placed.size();
+    elementsOnlyMoved_ += record.placed.size();
+    ++canvasesMovedWhole_;
     return true;
 }
 
@@ -377,6 +425,7 @@ void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Cont
                          std::make_move_iterator(from + cache.itemsCount));
             const auto keys = walk.oldKeys.begin() + oldBegin;
             walk.record.keys.insert(walk.record.keys.end(), keys, keys + cache.itemsCount);
+            walk.sameItems = walk.sameItems && oldBegin == newBegin;
             cache.itemsOffset = newBegin - parentSpan.newBegin;
             return;
         }
@@ -416,6 +465,10 @@ void UiLayoutSystem::visit(GameObject& object, const RectTransform& parent, Cont
         ++elementsLaidOut_;
     }
     cache.canvasRecord = walk.record.id;
+    if (walk.reachesAll) {
+        walk.record.placed.push_back({rect, context.placedIndex});
+        context.placedIndex = static_cast<int32_t>(walk.record.placed.size()) - 1;
+    }
     visitContent(object, *rect, parts, context, children, Span{oldBegin, newBegin}, walk);
     cache.itemsOffset = newBegin - parentSpan.newBegin;
     cache.itemsCount = static_cast<uint32_t>(items.size()) - newBegin;
@@ -443,12 +496,19 @@ void UiLayoutSystem::addDrawItems(const GameObject& object, const RectTransform&
             item.screenRect = rect.screenRect();
             if (!context.clipped)
                 item.clip = item.screenRect;
+            walk.movesWhole = false;
         } else {
-            item.screenPending = true;
+            item.fromPlacement = true;
         }
         item.alpha = context.alpha;
         item.takesRays = graphic.raycastTarget() && context.blocksRaycasts;
-        walk.record.keys.push_back({context.overlay ? 1 : 0, context.sortingOrder});
+        const SortKey key{context.overlay ? 1 : 0, context.sortingOrder};
+        // Where the items come out as the last pass left them, the draw list needs only
+        // their rects read again.
+        const size_t at = walk.record.items.size();
+        walk.sameItems = walk.sameItems && at < walk.oldItems.size() &&
+                         sameItem(walk.oldItems[at], item) && walk.oldKeys[at] == key;
+        walk.record.keys.push_back(key);
         walk.record.items.push_back(std::move(item));
     }
 }
@@ -476,6 +536,7 @@ void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect,
                             context.viewports.end() ||
                         (parts.mask && parts.mask->enabled());
     if (masked) {
+        walk.movesWhole = false;
         context.clip =
             context.clipped ? context.clip.intersect(rect.screenRect()) : rect.screenRect();
         context.clipped = true;
@@ -489,6 +550,7 @@ void UiLayoutSystem::visitContent(GameObject& object, RectTransform& rect,
     const size_t last = children_.size();
     LayoutGroup* group = parts.arranger;
     if (group && group->enabled()) {
+        walk.movesWhole = false;
         std::vector<RectTransform*> placed;
         for (size_t i = first; i < last; ++i)
             if (RectTransform* r = children_[i]->getComponent<RectTransform>())

@@ -25,9 +25,9 @@ struct UiDrawItem {
     Rect clip;                           // pixels; the whole item when nothing clips it
     float alpha = 1;                     // canvas groups' alpha (the colour's not included)
     bool takesRays = false;
-    // The screen rect (and the clip, unless a mask's) is still to be read from the rect's
-    // placement; drawList() fills it in.
-    bool screenPending = false;
+    // The screen rect (and the clip, unless a mask's) is read from the rect's placement by
+    // drawList(), after a pass that placed it.
+    bool fromPlacement = false;
     bool clipped = false;
 };
 
@@ -58,6 +58,11 @@ public:
     // Of those, the ones whose place in their parent's rect was kept and only the world
     // placement worked out again, under a canvas or element that moved as a whole.
     uint64_t elementsOnlyMoved() const { return elementsOnlyMoved_; }
+    // Times the draw list was gathered again from the canvases: not when their items only moved.
+    uint64_t drawListMerges() const { return drawListMerges_; }
+    // Canvases that moved with nothing in them changed, whose elements were carried along
+    // without a walk of their tree.
+    uint64_t canvasesMovedWhole() const { return canvasesMovedWhole_; }
     // Whether the element was reached by the last pass (active, under an active canvas).
     bool shown(const RectTransform& rect) const;
 
@@ -76,6 +81,7 @@ private:
         Rect clip;
         std::vector<const GameObject*> viewports;
         Mat4 world{1.0f}; // of the element being visited; passed down so no chain is walked twice
+        int32_t placedIndex = -1; // of the element being visited in its record's `placed`
     };
     // What the layout reads on an object, found in one scan of its components: the first of
     // each kind, as getComponent would, and whether it has any canvas group or graphic.
@@ -94,7 +100,10 @@ private:
     struct SortKey {
         int32_t overlay;
         int32_t sortingOrder;
+        friend bool operator==(const SortKey&, const SortKey&) = default;
     };
+    // What a pass did to a canvas's draw items.
+    enum class Outcome : uint8_t { Unchanged, RectsMoved, ItemsChanged };
     // What one root canvas's last pass left, and what it was laid out with.
     struct CanvasRecord {
         Handle<Canvas> canvas;
@@ -110,12 +119,25 @@ private:
         uint64_t parentKnownAt = 0;
         Vec2 screen{0, 0};
         ScreenProjection projection;
+        // Every element below the canvas in the order the last full walk reached them, each
+        // with its parent's index (-1 for the canvas); valid while nothing in the tree changed
+        // and the walk met nothing a move alone would redo differently (a layout group, a
+        // mask, a rect a scroll view had moved).
+        struct Placed {
+            Handle<RectTransform> rect;
+            int32_t parent;
+        };
+        std::vector<Placed> placed;
+        bool movesWhole = false;
     };
     // The record being rebuilt, with the items of its last pass still to be taken over.
     struct Walk {
         CanvasRecord& record;
         std::vector<UiDrawItem> oldItems;
         std::vector<SortKey> oldKeys;
+        bool sameItems = true;   // so far, the new items are the old ones, in their places
+        bool reachesAll = false; // the walk visits every element, so `placed` is rebuilt
+        bool movesWhole = true;
     };
     // Where the subtree being visited starts in the old and the new item list.
     struct Span {
@@ -131,8 +153,10 @@ private:
     const ScreenProjection& projectionOf(const Camera& camera);
     // Whether what places the canvas in the world (its parents' transforms) has moved.
     static bool parentMoved(const GameObject& object, CanvasRecord& record);
-    // Lays out what changed in one root canvas; true when its items may have changed.
-    bool layoutCanvas(Canvas& canvas, CanvasRecord& record);
+    // Lays out what changed in one root canvas.
+    Outcome layoutCanvas(Canvas& canvas, CanvasRecord& record);
+    // Carries every element of a canvas that moved as a whole; false when one is gone.
+    bool moveWhole(CanvasRecord& record, const Context& context);
     static ElementParts partsOf(const GameObject& object);
     void visit(GameObject& object, const RectTransform& parent, Context context, Redo redo,
                Span parentSpan, Walk& walk);
@@ -157,8 +181,8 @@ private:
     const Camera* mainCamera_ = nullptr;
     bool mainCameraKnown_ = false;
     mutable std::vector<UiDrawItem> drawList_;
-    mutable bool drawListPending_ = false; // some item's screen rect is still to be read
-    std::vector<GameObject*> children_;    // a stack of the children being visited, level by level
+    mutable bool drawListStale_ = false; // some item's rect was placed since it was read
+    std::vector<GameObject*> children_;  // a stack of the children being visited, level by level
     // Buffers kept between passes so a pass allocates nothing once the lists have grown.
     std::vector<UiDrawItem> spareItems_;
     std::vector<SortKey> spareKeys_;
@@ -168,6 +192,9 @@ private:
     uint64_t pass_ = 0;
     uint64_t elementsLaidOut_ = 0;
     uint64_t elementsOnlyMoved_ = 0;
+    uint64_t drawListMerges_ = 0;
+    uint64_t canvasesMovedWhole_ = 0;
+    std::vector<Mat4> placedWorlds_; // moveWhole's, one per element
     Vec2 screen_{1080, 1920};
 };
 

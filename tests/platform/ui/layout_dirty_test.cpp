@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include <platform/camera/camera.h>
+#include <platform/maths/rotation.h>
 #include <platform/ui/layout_group.h>
 #include <platform/ui/ui_layout.h>
 
@@ -269,27 +270,40 @@ TEST_F(LayoutDirtyTest, AWorldCanvasIsLaidOutAgainOnlyWhenItsCameraOrPlaceMoves)
     EXPECT_EQ(incremental, fullLayout());
 }
 
-// A health bar over a unit that walks every frame: placed each frame, projected only when a
-// rect is read, and then just as a layout from scratch would have placed it.
-TEST_F(LayoutDirtyTest, AMovingWorldCanvasIsProjectedOnlyWhenItsRectsAreRead) {
+// A health bar over a unit that walks every frame, turned back to one heading as the battle
+// turns it: placed each frame without a walk of its tree unless something in it changed,
+// projected only when a rect is read, and then just as a layout from scratch would have placed
+// it.
+TEST_F(LayoutDirtyTest, AMovingWorldCanvasIsCarriedWholeAndProjectedOnlyWhenRead) {
     const WorldBar scene = worldBar();
     GameObject& barCanvas = *scene.canvas;
     stretched(barCanvas, "Back").gameObject().addComponent<Image>();
+    stretched(scene.bar->gameObject(), "Fill").gameObject().addComponent<Image>();
     frames();
     (void)layout().drawList();
 
-    for (int32_t step = 1; step <= 3; ++step) {
+    // Resized, the bar is placed again and so is its fill: only the back keeps its place.
+    for (int32_t step = 1; step <= 4; ++step) {
+        const bool resized = step == 3; // the bar's own change is laid out by a walk
         const uint64_t projected = RectTransform::screenRectsWorkedOut();
         const uint64_t placed = laidOut();
         const uint64_t carried = layout().elementsOnlyMoved();
-        scene.unit->transform().setPosition({0.5f * static_cast<float>(step), 0.1f, 0});
+        const uint64_t whole = layout().canvasesMovedWhole();
+        const uint64_t merges = layout().drawListMerges();
+        const auto along = static_cast<float>(step);
+        scene.unit->transform().setPosition({0.5f * along, 0.1f, 0});
+        barCanvas.transform().setRotation(eulerToQuat({10 * along, 0, 0}));
+        if (resized)
+            scene.bar->setSizeDelta({1.2f, 0.25f});
         frames(2);
-        EXPECT_EQ(laidOut() - placed, 3u) << "step " << step;
-        EXPECT_EQ(layout().elementsOnlyMoved() - carried, 2u) << "the bars kept their place";
+        EXPECT_EQ(laidOut() - placed, 4u) << "step " << step;
+        EXPECT_EQ(layout().elementsOnlyMoved() - carried, resized ? 1u : 3u) << "step " << step;
+        EXPECT_EQ(layout().canvasesMovedWhole() - whole, resized ? 0u : 1u) << "step " << step;
+        EXPECT_EQ(layout().drawListMerges(), merges) << "the same items at step " << step;
         EXPECT_EQ(RectTransform::screenRectsWorkedOut(), projected)
             << "nothing read a rect at step " << step;
         const LayoutSnapshot moved = snapshot(&barCanvas);
-        EXPECT_EQ(RectTransform::screenRectsWorkedOut() - projected, 3u) << "step " << step;
+        EXPECT_EQ(RectTransform::screenRectsWorkedOut() - projected, 4u) << "step " << step;
         EXPECT_EQ(moved, fullLayout(&barCanvas)) << "step " << step;
     }
     const Rect& shown = scene.bar->screenRect();
