@@ -122,11 +122,18 @@ bool UiLayoutSystem::refreshRoots() {
     rootsKnownAt_ = GameObject::hierarchyChanges();
     rootsCanvasChanges_ = canvasChanges_;
     std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
-    roots_.clear();
+    std::vector<Handle<Canvas>>& roots = rootsFound_;
+    roots.clear();
     for (const auto& handle : canvases_)
         if (Canvas* canvas = handle.get();
             canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-            roots_.push_back(handle);
+            roots.push_back(handle);
+    // Objects come and go elsewhere far more often than canvases do.
+    if (std::equal(
+            roots.begin(), roots.end(), roots_.begin(), roots_.end(),
+            [](const Handle<Canvas>& a, const Handle<Canvas>& b) { return a.get() == b.get(); }))
+        return false;
+    roots_.swap(roots);
     std::erase_if(records_, [&](const auto& entry) {
         return std::none_of(roots_.begin(), roots_.end(),
                             [&](const Handle<Canvas>& c) { return c.refersTo(entry.first); });

@@ -145,7 +145,7 @@ private:
         uint32_t newBegin = 0;
     };
 
-    // True when the set of root canvases may have changed.
+    // True when the root canvases, or their order, changed.
     bool refreshRoots();
     CanvasRecord& recordFor(Canvas& canvas);
     // The canvas's camera; the main camera is looked up once a pass.
@@ -172,6 +172,7 @@ private:
     uint64_t canvasChanges_ = 1;
     // The root canvases in registration order, worked out again after the trees change.
     std::vector<Handle<Canvas>> roots_;
+    std::vector<Handle<Canvas>> rootsFound_; // refreshRoots' own, kept for its capacity
     uint64_t rootsKnownAt_ = 0;
     uint64_t rootsCanvasChanges_ = 0;
     std::unordered_map<const Canvas*, CanvasRecord> records_;

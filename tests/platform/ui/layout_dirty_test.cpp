@@ -160,6 +160,22 @@ TEST_F(LayoutDirtyTest, FramesWithNothingChangedLayOutNothing) {
     EXPECT_EQ(snapshot(), still);
 }
 
+TEST_F(LayoutDirtyTest, ObjectsComingAndGoingOutsideTheCanvasesGatherNothingAgain) {
+    const uint64_t merges = layout().drawListMerges();
+    const uint64_t before = laidOut();
+    for (int32_t i = 0; i < 3; ++i) {
+        GameObject& shot = engine.createObject("Shot");
+        frames();
+        shot.setActive(false);
+        frames();
+        engine.destroy(&shot);
+        frames();
+    }
+    EXPECT_EQ(layout().drawListMerges(), merges);
+    EXPECT_EQ(laidOut(), before);
+    EXPECT_TRUE(drawn(*label));
+}
+
 // Each change lays out what depends on it, once however many passes the frame asks for, and
 // leaves exactly what a layout of everything would. A scene of its own for each case, one at a
 // time: the engine allows no other beside it.
