@@ -142,6 +142,14 @@ struct World {
         ContactPoint point;
     };
     std::vector<FoundPoint> found;
+    // Found points of one pair that came one after another (a manifold's, mostly): the step's
+    // points are put in pair order by moving these, not each point.
+    struct FoundRun {
+        PairKey key;
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+    std::vector<FoundRun> runs;
 
     // Reports of one step, delivered after it; handles, since callbacks may destroy anything.
     struct Report {

@@ -655,7 +655,9 @@ using PendingReport = World::Report;
 void PhysicsSystem::gatherContacts() {
     World& w = *world_;
     auto& found = w.found;
+    auto& runs = w.runs;
     found.clear();
+    runs.clear();
     btDispatcher& dispatcher = *w.dispatcher;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -675,6 +677,10 @@ void PhysicsSystem::gatherContacts() {
             f.a = flip ? b : a;
             f.b = flip ? a : b;
             f.trigger = trigger;
+            if (!runs.empty() && runs.back().key == f.key)
+                ++runs.back().count;
+            else
+                runs.push_back({f.key, static_cast<uint32_t>(found.size() - 1), 1});
             if (trigger)
                 continue;
             f.hasPoint = true;
@@ -687,24 +693,30 @@ void PhysicsSystem::gatherContacts() {
             point.otherCollider = f.b->collider;
         }
     }
-    // Pairs in key order, each pair's points in the order they were found.
-    std::stable_sort(
-        found.begin(), found.end(),
-        [](const World::FoundPoint& x, const World::FoundPoint& y) { return x.key < y.key; });
+    // Pairs in key order, each pair's points in the order they were found: runs are apart in
+    // where they start, so an unstable sort that breaks ties by it keeps that order.
+    auto runOrder = [](const World::FoundRun& x, const World::FoundRun& y) {
+        return x.key != y.key ? x.key < y.key : x.first < y.first;
+    };
+    if (!std::is_sorted(runs.begin(), runs.end(), runOrder))
+        std::sort(runs.begin(), runs.end(), runOrder);
     World::Touches& now = w.next;
     now.clear();
-    for (const World::FoundPoint& f : found) {
-        if (now.touches.empty() || now.touches.back().key != f.key) {
-            World::Touch& touch = now.touches.emplace_back();
-            touch.key = f.key;
-            touch.a = f.a;
-            touch.b = f.b;
-            touch.trigger = f.trigger;
-            touch.firstPoint = static_cast<uint32_t>(now.points.size());
-        }
-        if (f.hasPoint) {
-            now.points.push_back(f.point);
-            ++now.touches.back().pointCount;
+    for (const World::FoundRun& run : runs) {
+        for (uint32_t i = run.first; i < run.first + run.count; ++i) {
+            const World::FoundPoint& f = found[i];
+            if (now.touches.empty() || now.touches.back().key != f.key) {
+                World::Touch& touch = now.touches.emplace_back();
+                touch.key = f.key;
+                touch.a = f.a;
+                touch.b = f.b;
+                touch.trigger = f.trigger;
+                touch.firstPoint = static_cast<uint32_t>(now.points.size());
+            }
+            if (f.hasPoint) {
+                now.points.push_back(f.point);
+                ++now.touches.back().pointCount;
+            }
         }
     }
 

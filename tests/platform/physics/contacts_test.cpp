@@ -132,6 +132,41 @@ TEST_F(ContactsTest, ReportsReachTheBodyObjectForAChildCollider) {
     EXPECT_NEAR(unit.transform().position().y, 0.6f, 0.02f); // the child's sphere holds it up
 }
 
+// Reports of a step come pair by pair in the order the colliders were added, whatever order the
+// broadphase found them in, also for two parts of one body that share a manifold.
+TEST_F(ContactsTest, ReportsOfAStepComeInTheOrderTheCollidersWereAdded) {
+    const std::vector<std::pair<std::string, Vec3>> boxes = {
+        {"East", {1.5f, 0, 0}},  {"Low", {0, -1.5f, 0}}, {"West", {-1.5f, 0, 0}},
+        {"North", {0, 0, 1.5f}}, {"High", {0, 1.5f, 0}}, {"South", {0, 0, -1.5f}}};
+    std::vector<std::string> added;
+    // Added first, it comes in a step late, so Bullet finds its pairs last.
+    GameObject& pair = object("Pair", {5, 0, 5});
+    body(pair, true);
+    for (const char* name : {"PairLeft", "PairRight"}) {
+        GameObject& part = engine().createObject(name, &pair);
+        part.transform().setLocalPosition({name[4] == 'L' ? -0.6f : 0.6f, 0, 0});
+        box(part, {0.5f, 0.5f, 0.5f});
+        added.push_back(name);
+    }
+    for (const auto& [name, at] : boxes) {
+        box(object(name, at), {0.5f, 0.5f, 0.5f});
+        added.push_back(name);
+    }
+    GameObject& probe = object("Probe", {0, 0, 0});
+    body(probe, true);
+    sphere(probe, 2.5f).isTrigger = true;
+    auto& log = probe.addComponent<ContactLog>();
+    step();
+    pair.transform().setPosition({0, 0, 0.3f});
+    step();
+
+    std::vector<std::string> heard;
+    for (const auto& e : log.entries)
+        if (e.what == "triggerStay" && e.step == 2)
+            heard.push_back(e.other);
+    EXPECT_EQ(heard, added);
+}
+
 // Who listens is worked out again after any component is added, also from inside a callback, so
 // a listener added mid-contact hears the next report.
 TEST_F(ContactsTest, AListenerAddedMidContactHearsTheNextReport) {
