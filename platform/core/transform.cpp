@@ -38,6 +38,7 @@ void Transform::markWorldStale() {
         return;
     matrixStale_ = true;
     rotationStale_ = true;
+    inverseStale_ = true;
     ++worldVersion_;
     for (const auto& child : owner_.children())
         child->transform().markWorldStale();
@@ -62,6 +63,17 @@ const Quat& Transform::worldRotation() const {
         rotationStale_ = false;
     }
     return worldRotation_;
+}
+
+const Mat4* Transform::worldInverse() const {
+    if (inverseStale_) {
+        const Mat4& toWorld = worldMatrix();
+        invertible_ = glm::determinant(toWorld) != 0;
+        if (invertible_)
+            worldInverse_ = glm::inverse(toWorld);
+        inverseStale_ = false;
+    }
+    return invertible_ ? &worldInverse_ : nullptr;
 }
 
 uint32_t Transform::worldVersion() const {
@@ -201,9 +213,8 @@ Vec3 Transform::transformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    const Mat4 toWorld = localToWorld();
-    if (glm::determinant(toWorld) != 0) {
-        const Vec3 local(glm::inverse(toWorld) * Vec4(world, 1.0f));
+    if (const Mat4* toLocal = worldInverse()) {
+        const Vec3 local(*toLocal * Vec4(world, 1.0f));
         if (std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z))
             return local;
     }

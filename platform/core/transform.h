@@ -89,6 +89,8 @@ private:
     void markWorldStale();
     const Mat4& worldMatrix() const;
     const Quat& worldRotation() const;
+    // The inverse of the world matrix, or null when it has none.
+    const Mat4* worldInverse() const;
 
     GameObject& owner_;
     Vec3 localPosition_{0, 0, 0};
@@ -100,6 +102,10 @@ private:
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable bool matrixStale_ = true;
     mutable bool rotationStale_ = true;
+    // Kept apart: each body written back from physics places its transform through its parent's.
+    mutable Mat4 worldInverse_{1.0f};
+    mutable bool inverseStale_ = true;
+    mutable bool invertible_ = true;
     uint32_t worldVersion_ = 0;
     TransformWatcher* watcher_ = nullptr;
 };

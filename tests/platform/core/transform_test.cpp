@@ -269,8 +269,9 @@ Mat4 chainWorked(const Transform& t) {
     return t.parent() ? chainWorked(*t.parent()) * local : local;
 }
 
-// World placements are kept between changes: each change below must reach a child whose
-// placement was read just before, and only a change bumps the child's world version.
+// World placements (and the inverse a world write goes through) are kept between changes: each
+// change below must reach a child whose placement was read or written just before, and only a
+// change bumps the child's world version.
 TEST_F(TransformTest, AReadPlacementFollowsEveryChangeAbove) {
     struct Case {
         const char* name;
@@ -306,6 +307,7 @@ TEST_F(TransformTest, AReadPlacementFollowsEveryChangeAbove) {
         other.setPosition({-5, 0, 0});
         other.setEulerAngles({0, 0, 30});
 
+        leaf.setPosition(leaf.position());
         const uint32_t seen = leaf.worldVersion();
         (void)leaf.position();
         (void)leaf.rotation();
@@ -315,6 +317,8 @@ TEST_F(TransformTest, AReadPlacementFollowsEveryChangeAbove) {
         const Mat4 expected = chainWorked(leaf);
         expectNear(Vec3(expected[3]), leaf.position(), 1e-4f);
         expectNear(glm::normalize(Vec3(expected * Vec4(0, 0, 1, 0))), leaf.forward(), 1e-4f);
+        leaf.setPosition({3, -2, 5});
+        expectNear({3, -2, 5}, leaf.position(), 1e-4f);
         for (Transform* t : {&top, &other})
             engine.destroy(&t->gameObject());
     }
