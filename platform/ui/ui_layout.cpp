@@ -138,6 +138,9 @@ bool UiLayoutSystem::refreshRoots() {
         return std::none_of(roots_.begin(), roots_.end(),
                             [&](const Handle<Canvas>& c) { return c.refersTo(entry.first); });
     });
+    rootRecords_.clear();
+    for (const auto& handle : roots_)
+        rootRecords_.push_back(&recordFor(*handle.get()));
     return true;
 }
 
@@ -178,9 +181,9 @@ void UiLayoutSystem::layout() {
     projections_.clear();
     mainCameraKnown_ = false;
     projections_.reserve(4); // handed out by reference: no growth while a pass holds one
-    for (const auto& handle : roots_)
-        if (Canvas* canvas = handle.get()) {
-            const Outcome outcome = layoutCanvas(*canvas, recordFor(*canvas));
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (Canvas* canvas = roots_[i].get()) {
+            const Outcome outcome = layoutCanvas(*canvas, *rootRecords_[i]);
             changed = changed || outcome == Outcome::ItemsChanged;
             moved = moved || outcome == Outcome::RectsMoved;
         }
@@ -235,7 +238,12 @@ void UiLayoutSystem::mergeDrawList() {
 
 UiLayoutSystem::Outcome UiLayoutSystem::layoutCanvas(Canvas& canvas, CanvasRecord& record) {
     GameObject& object = canvas.gameObject();
-    RectTransform* rect = object.getComponent<RectTransform>();
+    // Components are only ever appended: a live one found first stays the first.
+    RectTransform* rect = record.rect.get();
+    if (!rect) {
+        rect = object.getComponent<RectTransform>();
+        record.rect = rect;
+    }
     const bool wasLaidOut = record.laidOut;
     auto notLaidOut = [&] {
         record.laidOut = false;

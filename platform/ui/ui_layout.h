@@ -107,6 +107,7 @@ private:
     // What one root canvas's last pass left, and what it was laid out with.
     struct CanvasRecord {
         Handle<Canvas> canvas;
+        Handle<RectTransform> rect; // the canvas's own
         uint32_t id = 0;
         bool laidOut = false;
         std::vector<UiDrawItem> items; // depth first
@@ -173,6 +174,7 @@ private:
     // The root canvases in registration order, worked out again after the trees change.
     std::vector<Handle<Canvas>> roots_;
     std::vector<Handle<Canvas>> rootsFound_; // refreshRoots' own, kept for its capacity
+    std::vector<CanvasRecord*> rootRecords_; // one per root; records_ keeps its nodes in place
     uint64_t rootsKnownAt_ = 0;
     uint64_t rootsCanvasChanges_ = 0;
     std::unordered_map<const Canvas*, CanvasRecord> records_;
