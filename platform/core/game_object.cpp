@@ -162,7 +162,7 @@ Component& GameObject::addComponent(const ComponentType& type) {
     component->type_ = &type;
     Component& ref = *component;
     components_.push_back(std::move(component));
-    ++componentAdditions_;
+    lastComponentAddition_ = ++componentAdditions_;
     if (engine_ && isAlive())
         engine_->componentAdded(ref);
     return ref;

@@ -39,6 +39,8 @@ public:
     // Counts every component added in the process, so what is found on the lists of components
     // may be kept until the next (a dead one is skipped where it is used).
     static uint64_t componentAdditions() { return componentAdditions_; }
+    // componentAdditions() as it stood after the last component added to this object.
+    uint64_t lastComponentAddition() const { return lastComponentAddition_; }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int32_t layer() const { return layer_; }
     void setLayer(int32_t layer);
@@ -107,6 +109,7 @@ private:
     static inline uint64_t tagChanges_ = 0;
     static inline uint64_t hierarchyChanges_ = 1;
     static inline uint64_t componentAdditions_ = 1;
+    uint64_t lastComponentAddition_ = 0;
     // activeInHierarchy walks every parent and runs for each component of each frame phase.
     mutable uint64_t activeKnownAt_ = 0; // the hierarchyChanges() it was worked out at
     mutable bool activeInHierarchy_ = false;

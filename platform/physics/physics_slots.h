@@ -61,8 +61,9 @@ struct ColliderSlot {
     PhysicMaterial material;
     int32_t layer = 0;
     btTransform inBody = btTransform::getIdentity(); // pose relative to its body
-    // The contact listeners on its object and on its body's object, as found when no component
-    // had been added since (GameObject::componentAdditions()); dead ones are skipped on use.
+    // The contact listeners on its object and on its body's object, as found at
+    // GameObject::componentAdditions() = listenersFoundAt; good while neither object has had a
+    // component added since. Dead ones are skipped on use.
     std::vector<std::pair<Handle<Component>, ContactListener*>> listeners;
     uint64_t listenersFoundAt = 0;
     const GameObject* listenersBodyObject = nullptr;

@@ -803,7 +803,9 @@ void PhysicsSystem::deliverContacts() {
             // A copy: a callback may let go of the collider's slot, and with it the list.
             listeners.clear();
             if (ColliderSlot* slot = self->slot_) {
-                if (slot->listenersFoundAt != GameObject::componentAdditions() ||
+                const uint64_t seen = slot->listenersFoundAt;
+                if (seen == 0 || self->gameObject().lastComponentAddition() > seen ||
+                    (bodyObject && bodyObject->lastComponentAddition() > seen) ||
                     slot->listenersBodyObject != bodyObject) {
                     slot->listeners.clear();
                     addListenersOf(self->gameObject(), slot->listeners);

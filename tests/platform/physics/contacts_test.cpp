@@ -196,6 +196,30 @@ TEST_F(ContactsTest, AListenerAddedMidContactHearsTheNextReport) {
     EXPECT_EQ(footLog->count("collisionEnter"), 0);
 }
 
+// Who listens is kept per collider between reports, through listeners added on other objects; one
+// added to either object the collider reports to is heard from the next step.
+TEST_F(ContactsTest, AListenerAddedLaterToEitherObjectOfAChildColliderIsHeard) {
+    ground();
+    auto unitWithFoot = [&](const char* name, float x) -> GameObject& {
+        GameObject& unit = object(name, {x, 0.6f, 0});
+        body(unit);
+        GameObject& foot = engine().createObject(std::string(name) + "Foot", &unit);
+        foot.transform().setLocalPosition({0, -0.3f, 0});
+        sphere(foot, 0.3f);
+        return unit;
+    };
+    GameObject& heardOnFoot = unitWithFoot("A", -3);
+    GameObject& heardOnBody = unitWithFoot("B", 3);
+    step(20); // at rest, their reports already delivered to nobody
+    object("Elsewhere", {50, 0, 0}).addComponent<ContactLog>();
+    step();
+    auto& footLog = heardOnFoot.child(0)->addComponent<ContactLog>();
+    auto& bodyLog = heardOnBody.addComponent<ContactLog>();
+    step();
+    EXPECT_EQ(footLog.count("collisionStay"), 1);
+    EXPECT_EQ(bodyLog.count("collisionStay"), 1);
+}
+
 TEST_F(ContactsTest, DisabledColliderGivesNoContactsAndMayBeEnabledAgain) {
     GameObject& g = ground();
     auto& groundBox = *g.getComponent<BoxCollider>();
