@@ -30,13 +30,6 @@ ParticleSystemUpdater* updaterOf(const Component& c) {
 }
 } // namespace
 
-struct ParticleSystem::Placement {
-    Vec3 position;
-    Quat rotation;
-    Vec3 shapeScale;  // applied to where particles start
-    Vec3 motionScale; // applied to speeds, gravity, sizes and, when local, to the whole effect
-};
-
 void ParticleSystem::describe(TypeDecl<ParticleSystem>& d) {
     d.field("duration", &ParticleSystem::duration)
         .field("looping", &ParticleSystem::looping)
@@ -154,6 +147,11 @@ void ParticleSystem::onDisable() {
 
 ParticleSystem::Placement ParticleSystem::placement() const {
     const Transform& t = transform();
+    // Every input below is the transform chain's, so an unchanged world version gives its bits.
+    const uint32_t worldVersion = t.worldVersion();
+    if (placedValid_ && placedWorldVersion_ == worldVersion && placedMode_ == scalingMode)
+        return placed_;
+    ++placementsWorkedOut_;
     Placement at{t.position(), t.rotation(), Vec3{1}, Vec3{1}};
     switch (scalingMode) {
     case ParticleScalingMode::Local:
@@ -167,6 +165,10 @@ ParticleSystem::Placement ParticleSystem::placement() const {
         at.shapeScale = at.motionScale = t.lossyScale();
         break;
     }
+    placed_ = at;
+    placedWorldVersion_ = worldVersion;
+    placedMode_ = scalingMode;
+    placedValid_ = true;
     return at;
 }
 

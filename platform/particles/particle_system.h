@@ -120,6 +120,9 @@ public:
     std::vector<ParticleView> particles() const;
     void particles(std::vector<ParticleView>& out) const;
 
+    // How often the placement was worked out from the transform chain rather than reused.
+    int64_t placementsWorkedOut() const { return placementsWorkedOut_; }
+
     // One step of dt scaled seconds; the updater calls it, tests may too.
     void simulate(float dt);
 
@@ -136,7 +139,13 @@ private:
         float rotation = 0;
         Color color;
     };
-    struct Placement; // the emitter's world placement and scales at this moment
+    // The emitter's world placement and scales at one moment.
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 shapeScale;  // applied to where particles start
+        Vec3 motionScale; // applied to speeds, gravity, sizes and, when local, to the whole effect
+    };
 
     template <class F>
     void forSelfAndChildren(bool withChildren, F&& f);
@@ -158,6 +167,12 @@ private:
     float emitDebt_ = 0; // fractional particles carried between steps
     Random random_{1};
     std::vector<Particle> particles_;
+    // The last placement, good while the transform's world version and the mode stay.
+    mutable Placement placed_;
+    mutable uint32_t placedWorldVersion_ = 0;
+    mutable ParticleScalingMode placedMode_ = ParticleScalingMode::Hierarchy;
+    mutable bool placedValid_ = false;
+    mutable int64_t placementsWorkedOut_ = 0;
 };
 
 } // namespace tp

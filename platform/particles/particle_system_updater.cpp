@@ -29,9 +29,13 @@ void ParticleSystemUpdater::animate(float dt) {
     std::erase_if(systems_, [](const Handle<ParticleSystem>& h) { return !h; });
     if (dt <= 0)
         return;
+    // Most systems sit stopped, and a step leaves a stopped system as it is.
     for (const auto& handle : systems_)
-        if (ParticleSystem* system = handle.get(); system && system->isActiveAndEnabled())
+        if (ParticleSystem* system = handle.get();
+            system && !system->isStopped() && system->isActiveAndEnabled()) {
+            ++systemsStepped_;
             system->simulate(dt);
+        }
 }
 
 } // namespace tp

@@ -30,10 +30,13 @@ public:
     void reseed(uint64_t seed) { seeds_.reseed(seed); }
 
     void animate(float dt) override;
+    // How many times a system was stepped; a stopped one is passed over.
+    int64_t systemsStepped() const { return systemsStepped_; }
 
 private:
     std::vector<Handle<ParticleSystem>> systems_;
     Random seeds_;
+    int64_t systemsStepped_ = 0;
 };
 
 } // namespace tp

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -162,6 +163,27 @@ TEST_F(ParticleTest, PlayWithChildrenReachesDescendantSystemsOnly) {
     parent.stop();
     EXPECT_FALSE(grandchild.isEmitting());
     EXPECT_FALSE(parent.isEmitting());
+}
+
+TEST_F(ParticleTest, AStoppedSystemIsPassedOverUntilItHasParticles) {
+    const auto& updater = *engine.system<ParticleSystemUpdater>();
+    ParticleSystem& idle = makeSystem([](ParticleSystem& s) {
+        s.playOnAwake = false;
+        s.startLifetime = 0.5f;
+    });
+    makeSystem([](ParticleSystem& s) { s.emission.rateOverTime = 0; });
+    const int64_t before = updater.systemsStepped();
+    run(0.5);
+    EXPECT_EQ(updater.systemsStepped() - before, 30) << "only the playing system";
+
+    idle.emit(3);
+    run(0.25);
+    EXPECT_EQ(idle.particleCount(), 3);
+    run(0.5);
+    EXPECT_EQ(idle.particleCount(), 0) << "emitted particles age while the system is stopped";
+    const int64_t settled = updater.systemsStepped();
+    run(0.5);
+    EXPECT_EQ(updater.systemsStepped() - settled, 30);
 }
 
 TEST_F(ParticleTest, PlayRestartsAFinishedCycleButNotARunningOne) {
@@ -435,6 +457,68 @@ TEST_F(ParticleTest, LocalParticlesFollowTheEmitterAndWorldParticlesStay) {
             EXPECT_NEAR(glm::length(Vec3{0, moved.y, moved.z}), 0, 1e-5);
         }
         system.gameObject().setActive(false);
+    }
+}
+
+struct PlacementChangeCase {
+    std::string name;
+    std::function<void(ParticleSystem&, GameObject& parent, GameObject& other)> change;
+};
+
+// The placement is kept between steps; each change of what it is worked out from must be seen.
+TEST_F(ParticleTest, AKeptPlacementFollowsEveryChangeOfTheEmittersChain) {
+    const std::vector<PlacementChangeCase> cases = {
+        {"parent moves",
+         [](ParticleSystem&, GameObject& parent, GameObject&) {
+             parent.transform().translate({2, 0, 1}, Space::World);
+         }},
+        {"parent turns",
+         [](ParticleSystem&, GameObject& parent, GameObject&) {
+             parent.transform().rotate({0, 40, 0}, Space::World);
+         }},
+        {"parent scales", [](ParticleSystem&, GameObject& parent,
+                             GameObject&) { parent.transform().setLocalScale(Vec3{2.5f}); }},
+        {"own scale", [](ParticleSystem& s, GameObject&,
+                         GameObject&) { s.transform().setLocalScale(Vec3{0.5f}); }},
+        {"new parent", [](ParticleSystem& s, GameObject&,
+                          GameObject& other) { s.gameObject().setParent(&other, false); }},
+        {"scaling mode", [](ParticleSystem& s, GameObject&,
+                            GameObject&) { s.scalingMode = ParticleScalingMode::Local; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& parent = engine.createObject("Parent");
+        parent.transform().setLocalScale(Vec3{2});
+        GameObject& other = engine.createObject("Other");
+        other.transform().setPosition({-4, 3, 0});
+        other.transform().setLocalScale(Vec3{3});
+        // Still particles at the emitter's centre: their view is the placement itself.
+        ParticleSystem& system = makeSystem(
+            [](ParticleSystem& s) {
+                s.startSpeed = 0;
+                s.startSize = 1;
+                s.shape.kind = ParticleShapeKind::Sphere;
+                s.shape.radius = 0;
+                s.emission.rateOverTime = 0;
+                s.emission.bursts = {{0, 1}};
+            },
+            &parent);
+        run(0.2);
+        const int64_t workedOut = system.placementsWorkedOut();
+        run(0.2);
+        EXPECT_EQ(system.placementsWorkedOut(), workedOut) << "nothing moved";
+
+        c.change(system, parent, other);
+        const std::vector<ParticleView> views = system.particles();
+        ASSERT_EQ(views.size(), 1u);
+        const Transform& t = system.transform();
+        EXPECT_EQ(views[0].position, t.position());
+        const Vec3 scale =
+            system.scalingMode == ParticleScalingMode::Local ? t.localScale() : t.lossyScale();
+        EXPECT_FLOAT_EQ(views[0].size, (scale.x + scale.y + scale.z) / 3);
+        EXPECT_EQ(system.placementsWorkedOut(), workedOut + 1);
+        engine.destroy(&parent);
+        engine.destroy(&other);
     }
 }
 
