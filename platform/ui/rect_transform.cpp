@@ -16,6 +16,7 @@ Rect Rect::intersect(const Rect& other) const {
 namespace {
 
 uint64_t screenRectsProjected = 0;
+uint64_t objectsAboveSearchedCount = 0;
 
 } // namespace
 
@@ -44,10 +45,23 @@ void RectTransform::markLayoutDirty() {
 }
 
 void RectTransform::markAbove() {
+    GameObject* parent = gameObject().parent();
+    // Only an added component can give the same parent an element.
+    if (!parent ||
+        (parent == plainParent_ && parent->lastComponentAddition() == plainParentAdditions_))
+        return;
     // Stops at the first element that knows already: everything above it knows too.
-    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+    for (GameObject* p = parent; p; p = p->parent()) {
+        ++objectsAboveSearchedCount;
         RectTransform* above = p->getComponent<RectTransform>();
-        if (!above || above->subtreeDirty_)
+        if (!above) {
+            if (p == parent) {
+                plainParent_ = parent;
+                plainParentAdditions_ = parent->lastComponentAddition();
+            }
+            return;
+        }
+        if (above->subtreeDirty_)
             return;
         above->subtreeDirty_ = true;
     }
@@ -97,6 +111,10 @@ void RectTransform::place(Rect rect, Vec2 localPivot) {
 
 uint64_t RectTransform::screenRectsWorkedOut() {
     return screenRectsProjected;
+}
+
+uint64_t RectTransform::objectsAboveSearched() {
+    return objectsAboveSearchedCount;
 }
 
 void RectTransform::setScreenPlacement(const Mat4& world, const ScreenProjection* projection) {

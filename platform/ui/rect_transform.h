@@ -73,6 +73,8 @@ public:
     bool screenRectOverridden() const { return overridden_; }
     // Screen rectangles worked out so far, in every element.
     static uint64_t screenRectsWorkedOut();
+    // How many times an object above an element was searched for an element to tell of a change.
+    static uint64_t objectsAboveSearched();
 
     // Layout's side: places the pivot at `local` (xy, canvas units). A move of the transform
     // made since the last placement (a tween, game code) is taken into anchoredPosition first.
@@ -164,6 +166,10 @@ private:
     bool laidOut_ = false;
     // Each element above learns that something below it waits.
     void markAbove();
+    // The parent last found to hold no element, and its lastComponentAddition() then: a world
+    // canvas on a unit is told of a move every frame, and the unit's list is long.
+    const GameObject* plainParent_ = nullptr;
+    uint64_t plainParentAdditions_ = 0;
 
     bool dirty_ = true; // a new element has never been laid out
     bool moved_ = false;

@@ -286,6 +286,35 @@ TEST_F(LayoutDirtyTest, AWorldCanvasIsLaidOutAgainOnlyWhenItsCameraOrPlaceMoves)
     EXPECT_EQ(incremental, fullLayout());
 }
 
+// A world canvas turned every frame tells the elements above it, if any, without searching the
+// unit's components each time; a parent that gains an element, or a new parent, is searched.
+TEST_F(LayoutDirtyTest, AWorldCanvasSearchesAPlainParentOnlyAfterItChanges) {
+    const WorldBar scene = worldBar();
+    GameObject& unit = *scene.unit;
+    GameObject& barCanvas = *scene.canvas;
+    frames();
+    auto turn = [&](float degrees) {
+        barCanvas.transform().setRotation(eulerToQuat({degrees, 0, 0}));
+    };
+    turn(5);
+    uint64_t searched = RectTransform::objectsAboveSearched();
+    for (int32_t step = 1; step <= 3; ++step)
+        turn(10.0f * static_cast<float>(step));
+    EXPECT_EQ(RectTransform::objectsAboveSearched(), searched) << "the same plain parent";
+
+    RectTransform& unitElement = unit.addComponent<RectTransform>();
+    EXPECT_FALSE(unitElement.subtreeLayoutDirty());
+    turn(50);
+    EXPECT_TRUE(unitElement.subtreeLayoutDirty()) << "the parent gained an element";
+
+    GameObject& carrier = engine.createObject("Carrier");
+    searched = RectTransform::objectsAboveSearched();
+    barCanvas.setParent(&carrier);
+    turn(60);
+    turn(70);
+    EXPECT_EQ(RectTransform::objectsAboveSearched() - searched, 1u) << "a new parent, once";
+}
+
 // A health bar over a unit that walks every frame, turned back to one heading as the battle
 // turns it: placed each frame without a walk of its tree unless something in it changed,
 // projected only when a rect is read, and then just as a layout from scratch would have placed
