@@ -6,7 +6,7 @@
 // driver_threads_ms is the rest. The headless case is the game's logic and layout alone. The
 // counts are the canvas painter's: draws, texture and vertex uploads and labels rasterised; and
 // the share of frames drawn whole and drawn only where they changed (the rest were shown again),
-// and the share of the frame's pixels drawn.
+// the share of the frame's pixels drawn, and of its pixels copied onto the window.
 // The resident memory is the program's own, played in the window for a few seconds as a player
 // starts it (its peak); driver_files_mb is what this process holds mapped from the GL driver's
 // libraries (LLVM, Mesa), the same in both.
@@ -171,6 +171,7 @@ void startScreenInWindow(benchmark::State& state, const Game& game, Start start)
     const tp::SceneRenderer& renderer = *app.engine().system<tp::SceneRenderer>();
     const int64_t wholeBefore = renderer.framesDrawn();
     const int64_t partBefore = renderer.framesDrawnInPart();
+    const int64_t copiedBefore = renderer.pixelsCopiedToWindow();
     int64_t frames = 0;
     double mainSeconds = 0;
     double processSeconds = 0;
@@ -206,6 +207,9 @@ void startScreenInWindow(benchmark::State& state, const Game& game, Start start)
     state.counters["drawn_in_part"] =
         perFrame(static_cast<double>(renderer.framesDrawnInPart() - partBefore));
     state.counters["drawn_share"] = perFrame(drawnShare);
+    state.counters["copied_share"] =
+        perFrame(static_cast<double>(renderer.pixelsCopiedToWindow() - copiedBefore) /
+                 (static_cast<double>(kWidth) * static_cast<double>(kHeight)));
     state.counters["driver_files_mb"] = driverFilesKb() / 1024;
     app.quit();
 }

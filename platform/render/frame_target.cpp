@@ -94,6 +94,16 @@ void FrameTarget::presentToWindow(const PixelRect& area, int32_t windowWidth,
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void FrameTarget::presentPartToWindow(const PixelRect& area, const PixelRect& part) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, area.x + part.x,
+                      area.y + part.y, area.x + part.x + part.width, area.y + part.y + part.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 RgbaImage FrameTarget::read() const {
     if (!framebuffer_)
         return {};

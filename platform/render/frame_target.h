@@ -36,6 +36,9 @@ public:
     // cleared to black.
     void presentToWindow() const;
     void presentToWindow(const PixelRect& area, int32_t windowWidth, int32_t windowHeight) const;
+    // Copies only `part` of it, pixel for pixel, into its place in the window's `area` (the
+    // frame's own size), which shows the rest already.
+    void presentPartToWindow(const PixelRect& area, const PixelRect& part) const;
     // Empty before the first frame.
     RgbaImage read() const;
     int32_t width() const { return width_; }

@@ -2,11 +2,27 @@
 #include <platform/render/gl_context.h>
 
 #include <SDL2/SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 #include <stdexcept>
 
 namespace tp {
+
+// Asked with the context current. SDL may run on GLX too, which tells nothing here.
+GlContext::BufferAge GlContext::bufferAgeSource() {
+    if (!epoxy_has_egl() || eglGetCurrentContext() == EGL_NO_CONTEXT)
+        return BufferAge::Unknown;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    // Only a pbuffer answers this; a window leaves the value as it was.
+    EGLint largest = -1;
+    if (eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) && largest != -1)
+        return BufferAge::Pbuffer;
+    if (epoxy_has_egl_extension(display, "EGL_EXT_buffer_age"))
+        return BufferAge::EglQuery;
+    return BufferAge::Unknown;
+}
 
 void GlContext::requestCoreProfile() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -23,6 +39,7 @@ GlContext::GlContext(SDL_Window* window) : window_(window) {
         throw std::runtime_error(std::string("cannot create an OpenGL 3.3 context: ") +
                                  SDL_GetError());
     SDL_GL_MakeCurrent(window_, context_);
+    bufferAge_ = bufferAgeSource();
 }
 
 GlContext::~GlContext() {
@@ -47,6 +64,24 @@ void GlContext::makeCurrent() {
 
 void GlContext::swap() {
     SDL_GL_SwapWindow(window_);
+    ++swaps_;
+}
+
+int32_t GlContext::backBufferAge() const {
+    switch (bufferAge_) {
+    case BufferAge::Pbuffer:
+        return 1;
+    case BufferAge::EglQuery: {
+        EGLint age = 0;
+        if (!eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
+                             EGL_BUFFER_AGE_EXT, &age))
+            return 0;
+        return age;
+    }
+    case BufferAge::Unknown:
+        break;
+    }
+    return 0;
 }
 
 std::string GlContext::description() const {

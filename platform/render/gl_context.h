@@ -29,11 +29,21 @@ public:
     int32_t drawableHeight() const;
     void makeCurrent();
     void swap();
+    int64_t swaps() const { return swaps_; }
+    // How many swaps ago the back buffer was last drawn into, as the driver tells: 1 on a pbuffer
+    // (the offscreen driver's, which a swap leaves as it is), else what EGL_EXT_buffer_age
+    // gives; 0 when unknown (contents undefined).
+    int32_t backBufferAge() const;
     std::string description() const; // "GL version | renderer"
 
 private:
+    enum class BufferAge { Unknown, Pbuffer, EglQuery };
+    static BufferAge bufferAgeSource();
+
     SDL_Window* window_;
     void* context_;
+    BufferAge bufferAge_ = BufferAge::Unknown;
+    int64_t swaps_ = 0;
 };
 
 // A hidden window with its own context, for tests and offscreen runs. Initialises SDL video

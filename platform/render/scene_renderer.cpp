@@ -443,10 +443,24 @@ void SceneRenderer::presentLastFrame() {
     gl_.makeCurrent();
     if (frame_->width() <= 0)
         return;
-    if (gameArea_)
-        frame_->presentToWindow(*gameArea_, gl_.drawableWidth(), gl_.drawableHeight());
-    else
+    const auto pixels = [](const PixelRect& r) { return int64_t{r.width} * r.height; };
+    if (!gameArea_) {
         frame_->presentToWindow();
+        pixelsCopiedToWindow_ += pixels({0, 0, frame_->width(), frame_->height()});
+        return;
+    }
+    const WindowPlacement placement{*gameArea_, gl_.drawableWidth(), gl_.drawableHeight()};
+    const std::optional<PixelRect> part =
+        damage_.toCopy(gl_.swaps(), gl_.backBufferAge(), placement);
+    const bool scaled =
+        gameArea_->width != frame_->width() || gameArea_->height != frame_->height();
+    if (!part || scaled) {
+        frame_->presentToWindow(*gameArea_, placement.windowWidth, placement.windowHeight);
+        pixelsCopiedToWindow_ += pixels(*gameArea_);
+    } else if (!isEmpty(*part)) {
+        frame_->presentPartToWindow(*gameArea_, *part);
+        pixelsCopiedToWindow_ += pixels(*part);
+    }
 }
 
 void SceneRenderer::drawFrame(int32_t width, int32_t height) {
@@ -488,9 +502,10 @@ void SceneRenderer::drawFrame(int32_t width, int32_t height) {
     } else {
         drawRecord(record, changed);
         std::swap(record_, drawn_);
+        damage_.frameChanged(gl_.swaps(), changed);
     }
     if (!gameArea_)
-        frame_->presentToWindow();
+        presentLastFrame();
 }
 
 PixelRect SceneRenderer::changedArea(const Record& now) {

@@ -16,8 +16,9 @@
 // on the canvases) is not drawn again: the kept frame is shown. When only some meshes moved or
 // changed their look, only the part of the frame they were or are in is drawn again.
 // The frame is then copied onto the window's framebuffer (into the game's area of it, when the
-// front end gives one); the front end swaps buffers after runFrame. With no camera the frame is
-// cleared to black.
+// front end gives one); the front end swaps buffers after runFrame. Into the game's area only
+// where the window's back buffer lacks it, when the context can tell how many swaps old that
+// buffer is (WindowDamage). With no camera the frame is cleared to black.
 //
 // The camera's projection uses the drawable's aspect: keep the engine's screen size
 // (InputState::setScreenSize) equal to the drawable size so Camera::worldToScreenPoint agrees
@@ -29,6 +30,7 @@
 #include <platform/maths/types.h>
 #include <platform/render/frame_target.h>
 #include <platform/render/png_file.h>
+#include <platform/render/window_damage.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -88,6 +90,8 @@ public:
     int64_t framesDrawn() const { return framesDrawn_; }
     int64_t framesDrawnInPart() const { return framesDrawnInPart_; }
     int64_t framesShownAgain() const { return framesShownAgain_; }
+    // Pixels of the frame copied onto the window so far (a copy in part counts its part).
+    int64_t pixelsCopiedToWindow() const { return pixelsCopiedToWindow_; }
 
 private:
     struct Scene;
@@ -121,6 +125,8 @@ private:
     std::unique_ptr<Record> record_; // this frame's
     std::unique_ptr<Record> drawn_;  // what the kept frame shows
     FrameStats stats_;
+    WindowDamage damage_;
+    int64_t pixelsCopiedToWindow_ = 0;
     int64_t framesDrawn_ = 0;
     int64_t framesDrawnInPart_ = 0;
     int64_t framesShownAgain_ = 0;

@@ -17,6 +17,7 @@
 #include <platform/render/texture.h>
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 #include <tests/support/empty_scenes.h>
 #include <tests/support/temp_content_folder.h>
@@ -433,6 +434,85 @@ TEST_F(SceneRendererTest, AScreenshotAfterTheWindowIsShownHoldsTheFrameJustDrawn
         gl.context().swap();
         const Rgb shown = pixelAt(renderer->lastFrame(), {kWidth / 2, kHeight / 2});
         ASSERT_TRUE(red ? isRed(shown) : isGreen(shown)) << "frame " << i << ": " << shown;
+    }
+}
+
+TEST_F(SceneRendererTest, TheWindowShowsEachFrameThoughCopiedOnlyWhereItChanged) {
+    // The offscreen driver's window is a pbuffer, whose back buffer keeps what was copied in.
+    constexpr int32_t kBar = 8;
+    renderer->setGameArea(PixelRect{kBar, 0, kWidth - 2 * kBar, kHeight});
+    standardScene();
+    MeshRenderer& box = addMesh("box", {0, 0, 0}, kRed);
+    addMesh("sphere", {-1, 1, 0}, Color{0, 1, 0, 1});
+    enum class Copy { None, InPart, Whole };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Copy copy;
+    };
+    const std::vector<Case> cases = {
+        {"first frame", [] {}, Copy::Whole},
+        {"the box moved",
+         [&] {
+             box.transform().setPosition({0.6f, -0.4f, 0});
+         },
+         Copy::InPart},
+        {"nothing", [] {}, Copy::None},
+        {"the box's colour",
+         [&] {
+             box.color = Color{1, 1, 0, 1};
+         },
+         Copy::InPart},
+        {"the background", [&] { Camera::main()->backgroundColor = kRed; }, Copy::Whole},
+        {"the box moved back",
+         [&] {
+             box.transform().setPosition({0, 0, 0});
+         },
+         Copy::InPart},
+        {"a narrower game area",
+         [&] {
+             renderer->setGameArea(PixelRect{2 * kBar, 0, kWidth - 4 * kBar, kHeight});
+         },
+         Copy::Whole},
+        {"the box moved again",
+         [&] {
+             box.transform().setPosition({-0.5f, 0.5f, 0});
+         },
+         Copy::InPart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        const int64_t copied = renderer->pixelsCopiedToWindow();
+        const RgbaImage drawn = frame();
+        gl.context().swap();
+        const int64_t area = int64_t{drawn.width} * drawn.height;
+        const int64_t now = renderer->pixelsCopiedToWindow() - copied;
+        switch (c.copy) {
+        case Copy::None:
+            EXPECT_EQ(now, 0);
+            break;
+        case Copy::InPart:
+            EXPECT_GT(now, 0);
+            EXPECT_LT(now, area / 2);
+            break;
+        case Copy::Whole:
+            EXPECT_EQ(now, area);
+            break;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const RgbaImage window = readFramebuffer(kWidth, kHeight);
+        const int32_t left = (kWidth - drawn.width) / 2;
+        for (int32_t y = 0; y < kHeight; ++y)
+            for (int32_t x = 0; x < kWidth; ++x) {
+                const Rgb shown = pixelAt(window, {static_cast<float>(x), static_cast<float>(y)});
+                const bool inArea = x >= left && x < left + drawn.width;
+                const Rgb want =
+                    inArea ? pixelAt(drawn, {static_cast<float>(x - left), static_cast<float>(y)})
+                           : Rgb{0, 0, 0};
+                ASSERT_TRUE(shown.r == want.r && shown.g == want.g && shown.b == want.b)
+                    << "at " << x << ", " << y << ": " << shown << " for " << want;
+            }
     }
 }
 
