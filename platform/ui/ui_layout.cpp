@@ -101,15 +101,17 @@ void UiLayoutSystem::treeChanged(GameObject& object) {
 }
 
 void UiLayoutSystem::addCanvas(Canvas& canvas) {
-    for (const auto& c : canvases_)
-        if (c.refersTo(&canvas))
+    for (const auto& known : canvases_)
+        if (known.canvas.refersTo(&canvas))
             return;
-    canvases_.emplace_back(&canvas);
+    canvases_.emplace_back().canvas = &canvas;
     ++canvasChanges_;
 }
 
 void UiLayoutSystem::removeCanvas(const Canvas& canvas) {
-    std::erase_if(canvases_, [&](const Handle<Canvas>& c) { return !c || c.refersTo(&canvas); });
+    std::erase_if(canvases_, [&](const KnownCanvas& known) {
+        return !known.canvas || known.canvas.refersTo(&canvas);
+    });
     ++canvasChanges_;
 }
 
@@ -121,13 +123,13 @@ bool UiLayoutSystem::refreshRoots() {
         return false;
     rootsKnownAt_ = GameObject::hierarchyChanges();
     rootsCanvasChanges_ = canvasChanges_;
-    std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
+    std::erase_if(canvases_, [](const KnownCanvas& known) { return !known.canvas; });
     std::vector<Handle<Canvas>>& roots = rootsFound_;
     roots.clear();
-    for (const auto& handle : canvases_)
-        if (Canvas* canvas = handle.get();
-            canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-            roots.push_back(handle);
+    for (KnownCanvas& known : canvases_)
+        if (Canvas* canvas = known.canvas.get();
+            canvas && canvas->isActiveAndEnabled() && isRoot(known, *canvas))
+            roots.push_back(known.canvas);
     // Objects come and go elsewhere far more often than canvases do.
     if (std::equal(
             roots.begin(), roots.end(), roots_.begin(), roots_.end(),
@@ -142,6 +144,27 @@ bool UiLayoutSystem::refreshRoots() {
     for (const auto& handle : roots_)
         rootRecords_.push_back(&recordFor(*handle.get()));
     return true;
+}
+
+bool UiLayoutSystem::isRoot(KnownCanvas& known, const Canvas& canvas) {
+    if (known.rootWhileSame) {
+        auto entry = known.above.begin();
+        const GameObject* p = canvas.gameObject().parent();
+        for (; p && entry != known.above.end(); p = p->parent(), ++entry)
+            if (entry->first != p || entry->second != p->lastComponentAddition())
+                break;
+        if (!p && entry == known.above.end())
+            return true;
+    }
+    ++rootSearches_;
+    known.above.clear();
+    bool canvasAbove = false;
+    for (const GameObject* p = canvas.gameObject().parent(); p; p = p->parent()) {
+        known.above.emplace_back(p, p->lastComponentAddition());
+        canvasAbove = canvasAbove || p->hasComponent<Canvas>();
+    }
+    known.rootWhileSame = !canvasAbove;
+    return !canvasAbove || canvas.isRootCanvas();
 }
 
 UiLayoutSystem::CanvasRecord& UiLayoutSystem::recordFor(Canvas& canvas) {

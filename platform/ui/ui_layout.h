@@ -63,6 +63,9 @@ public:
     // Canvases that moved with nothing in them changed, whose elements were carried along
     // without a walk of their tree.
     uint64_t canvasesMovedWhole() const { return canvasesMovedWhole_; }
+    // Times a canvas's parents were searched for a canvas above it: once, and again only after
+    // the objects above it change or one of them has a component added.
+    uint64_t rootSearches() const { return rootSearches_; }
     // Whether the element was reached by the last pass (active, under an active canvas).
     bool shown(const RectTransform& rect) const;
 
@@ -168,8 +171,19 @@ private:
     void mergeDrawList();
     static Mat4 localMatrix(const Transform& t);
 
+    // An enabled canvas, and what it takes to know it is still a root canvas without a search
+    // of its parents' components: the objects above it with the component additions each had
+    // when none of them held a canvas. Components are only appended, so while every object
+    // there is the same with no addition since, none holds one yet.
+    struct KnownCanvas {
+        Handle<Canvas> canvas;
+        bool rootWhileSame = false;
+        std::vector<std::pair<const GameObject*, uint64_t>> above;
+    };
+    bool isRoot(KnownCanvas& known, const Canvas& canvas);
+
     Engine& engine_;
-    std::vector<Handle<Canvas>> canvases_;
+    std::vector<KnownCanvas> canvases_;
     uint64_t canvasChanges_ = 1;
     // The root canvases in registration order, worked out again after the trees change.
     std::vector<Handle<Canvas>> roots_;
@@ -197,6 +211,7 @@ private:
     uint64_t elementsOnlyMoved_ = 0;
     uint64_t drawListMerges_ = 0;
     uint64_t canvasesMovedWhole_ = 0;
+    uint64_t rootSearches_ = 0;
     std::vector<Mat4> placedWorlds_; // moveWhole's, one per element
     Vec2 screen_{1080, 1920};
 };

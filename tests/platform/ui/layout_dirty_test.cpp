@@ -315,6 +315,47 @@ TEST_F(LayoutDirtyTest, AWorldCanvasSearchesAPlainParentOnlyAfterItChanges) {
     EXPECT_EQ(RectTransform::objectsAboveSearched() - searched, 1u) << "a new parent, once";
 }
 
+// Shots coming and going make the layout look for the root canvases again; a world canvas under
+// a unit is known to be one without a search of the unit's components until what is above it
+// changes, and a canvas that comes above it takes it in.
+TEST_F(LayoutDirtyTest, AWorldCanvasIsKnownToBeARootUntilWhatIsAboveItChanges) {
+    const WorldBar scene = worldBar();
+    const Image& barImage = *scene.bar->gameObject().getComponent<Image>();
+    frames();
+    auto sortedBy = [&]() -> const Canvas* {
+        for (const UiDrawItem& item : layout().drawList())
+            if (item.graphic.get() == &barImage)
+                return item.canvas;
+        return nullptr;
+    };
+    const Canvas* own = scene.canvas->getComponent<Canvas>();
+    ASSERT_EQ(sortedBy(), own);
+
+    uint64_t searched = layout().rootSearches();
+    for (int32_t i = 0; i < 3; ++i) {
+        GameObject& shot = engine.createObject("Shot", scene.unit);
+        frames();
+        engine.destroy(&shot);
+        frames();
+    }
+    EXPECT_EQ(layout().rootSearches(), searched) << "the same unit above it";
+
+    GameObject& carrier = engine.createObject("Carrier");
+    scene.unit->setParent(&carrier);
+    frames();
+    EXPECT_EQ(layout().rootSearches() - searched, 1u) << "a new object above it, once";
+    EXPECT_EQ(sortedBy(), own);
+
+    Canvas& above = scene.unit->addComponent<Canvas>();
+    frames();
+    EXPECT_EQ(sortedBy(), &above) << "a canvas added above it";
+    above.setEnabled(false);
+    frames();
+    EXPECT_EQ(sortedBy(), own) << "the canvas above it switched off";
+    const LayoutSnapshot incremental = snapshot(scene.unit);
+    EXPECT_EQ(incremental, fullLayout(scene.unit));
+}
+
 // A health bar over a unit that walks every frame, turned back to one heading as the battle
 // turns it: placed each frame without a walk of its tree unless something in it changed,
 // projected only when a rect is read, and then just as a layout from scratch would have placed
