@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
-#include <optional>
 
 namespace tp {
 
@@ -145,26 +144,32 @@ void ParticleSystem::onDisable() {
     stopAndClear(false);
 }
 
-ParticleSystem::Placement ParticleSystem::placement() const {
-    const Transform& t = transform();
-    // Every input below is the transform chain's, so an unchanged world version gives its bits.
-    const uint32_t worldVersion = t.worldVersion();
-    if (placedValid_ && placedWorldVersion_ == worldVersion && placedMode_ == scalingMode)
-        return placed_;
-    ++placementsWorkedOut_;
-    Placement at{t.position(), t.rotation(), Vec3{1}, Vec3{1}};
+bool ParticleSystem::placedStill(uint32_t worldVersion) const {
+    // Every input of a placement is the transform chain's, so an unchanged world version gives
+    // its bits.
+    return placedValid_ && placedWorldVersion_ == worldVersion && placedMode_ == scalingMode;
+}
+
+Vec3 ParticleSystem::motionScale() const {
     switch (scalingMode) {
     case ParticleScalingMode::Local:
-        at.shapeScale = at.motionScale = t.localScale();
-        break;
+        return transform().localScale();
     case ParticleScalingMode::Shape:
-        at.shapeScale = t.lossyScale();
-        break;
+        return Vec3{1};
     case ParticleScalingMode::Hierarchy:
     default:
-        at.shapeScale = at.motionScale = t.lossyScale();
-        break;
+        return transform().lossyScale();
     }
+}
+
+ParticleSystem::Placement ParticleSystem::placement() const {
+    const Transform& t = transform();
+    const uint32_t worldVersion = t.worldVersion();
+    if (placedStill(worldVersion))
+        return placed_;
+    ++placementsWorkedOut_;
+    Placement at{t.position(), t.rotation(), Vec3{1}, motionScale()};
+    at.shapeScale = scalingMode == ParticleScalingMode::Shape ? t.lossyScale() : at.motionScale;
     placed_ = at;
     placedWorldVersion_ = worldVersion;
     placedMode_ = scalingMode;
@@ -172,32 +177,29 @@ ParticleSystem::Placement ParticleSystem::placement() const {
     return at;
 }
 
+Vec3 ParticleSystem::gravity() const {
+    const Vec3 pull{0, -kGravity * gravityModifier, 0};
+    const Transform& t = transform();
+    const bool still = placedStill(t.worldVersion());
+    if (simulationSpace == ParticleSimulationSpace::Local)
+        return glm::inverse(still ? placed_.rotation : t.rotation()) * pull;
+    return pull * uniformOf(still ? placed_.motionScale : motionScale());
+}
+
 void ParticleSystem::simulate(float dt) {
     // Most systems sit stopped and empty; their placement would walk every parent for nothing.
     if (dt <= 0 || (!playing_ && particles_.empty()))
         return;
-    // Walking the transform chain is most of the cost of an idle system: only when it is used.
-    std::optional<Placement> at;
-    auto placed = [&]() -> const Placement& {
-        if (!at)
-            at = placement();
-        return *at;
-    };
     if (!particles_.empty())
-        advanceParticles(dt, placed());
+        advanceParticles(dt, gravity());
     if (isEmitting())
         if (const int32_t due = advanceCycle(dt); due > 0)
-            spawn(due, placed());
+            spawn(due, placement());
     if (playing_ && cycleFinished_ && particles_.empty())
         playing_ = false;
 }
 
-void ParticleSystem::advanceParticles(float dt, const Placement& at) {
-    Vec3 gravity{0, -kGravity * gravityModifier, 0};
-    if (simulationSpace == ParticleSimulationSpace::Local)
-        gravity = glm::inverse(at.rotation) * gravity;
-    else
-        gravity *= uniformOf(at.motionScale);
+void ParticleSystem::advanceParticles(float dt, Vec3 gravity) {
     std::erase_if(particles_, [&](Particle& p) {
         p.age += dt;
         if (p.age >= p.lifetime)

@@ -150,7 +150,12 @@ private:
     template <class F>
     void forSelfAndChildren(bool withChildren, F&& f);
     void restart();
-    void advanceParticles(float dt, const Placement& at);
+    // The pull on live particles: it turns with the emitter in local space and scales with its
+    // motion in the world, so it needs no position, which only a spawn or a view reads.
+    Vec3 gravity() const;
+    Vec3 motionScale() const;
+    bool placedStill(uint32_t worldVersion) const;
+    void advanceParticles(float dt, Vec3 gravity);
     int32_t advanceCycle(float dt);
     void spawn(int32_t count, const Placement& at);
     Placement placement() const;

@@ -522,6 +522,63 @@ TEST_F(ParticleTest, AKeptPlacementFollowsEveryChangeOfTheEmittersChain) {
     }
 }
 
+// An emitter carried by a walking unit moves its live particles each step without working out
+// where it is: that takes a spawn. They fall just as those of a twin that stands still, through
+// a change of scale halfway.
+TEST_F(ParticleTest, ACarriedEmitterWorksOutItsPlacementOnlyToSpawn) {
+    struct Case {
+        ParticleSimulationSpace space;
+        ParticleScalingMode scaling;
+    };
+    for (const Case c : {Case{ParticleSimulationSpace::World, ParticleScalingMode::Hierarchy},
+                         Case{ParticleSimulationSpace::World, ParticleScalingMode::Local},
+                         Case{ParticleSimulationSpace::World, ParticleScalingMode::Shape},
+                         Case{ParticleSimulationSpace::Local, ParticleScalingMode::Hierarchy}}) {
+        SCOPED_TRACE(testing::Message() << "space " << static_cast<int32_t>(c.space) << ", scaling "
+                                        << static_cast<int32_t>(c.scaling));
+        std::vector<ParticleSystem*> systems;
+        std::vector<GameObject*> carriers;
+        for (const char* name : {"Walking", "Still"}) {
+            GameObject& carrier = engine.createObject(name);
+            carrier.transform().setLocalScale(Vec3{2});
+            carriers.push_back(&carrier);
+            systems.push_back(&makeSystem(
+                [&](ParticleSystem& s) {
+                    s.simulationSpace = c.space;
+                    s.scalingMode = c.scaling;
+                    s.startSpeed = 0;
+                    s.shape.kind = ParticleShapeKind::Sphere;
+                    s.shape.radius = 0;
+                    s.startLifetime = 10;
+                    s.gravityModifier = 1;
+                    s.emission.rateOverTime = 0;
+                    s.emission.bursts = {{0, 3}};
+                },
+                &carrier));
+        }
+        engine.runFrame(kFrame);
+        const int64_t workedOut = systems[0]->placementsWorkedOut();
+        for (int32_t frame = 1; frame <= 20; ++frame) {
+            carriers[0]->transform().translate({0.25f, 0, 0.5f}, Space::World);
+            if (frame == 10)
+                for (GameObject* carrier : carriers)
+                    carrier->transform().setLocalScale(Vec3{3});
+            engine.runFrame(kFrame);
+        }
+        EXPECT_EQ(systems[0]->placementsWorkedOut(), workedOut);
+        const std::vector<ParticleView> walking = systems[0]->particles();
+        const std::vector<ParticleView> still = systems[1]->particles();
+        ASSERT_EQ(walking.size(), 3u);
+        ASSERT_EQ(still.size(), walking.size());
+        for (size_t i = 0; i < walking.size(); ++i) {
+            EXPECT_EQ(walking[i].position.y, still[i].position.y) << i;
+            EXPECT_LT(walking[i].position.y, 0) << i;
+        }
+        for (GameObject* carrier : carriers)
+            engine.destroy(carrier);
+    }
+}
+
 TEST_F(ParticleTest, GravityPullsDownInTheWorldHoweverTheEmitterTurns) {
     for (const auto space : {ParticleSimulationSpace::Local, ParticleSimulationSpace::World}) {
         SCOPED_TRACE(space == ParticleSimulationSpace::Local ? "local" : "world");
