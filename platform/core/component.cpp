@@ -35,6 +35,7 @@ void Component::setEnabled(bool enabled) {
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
+    ++enableChanges_;
     if (Engine* e = owner_->engine())
         e->componentEnabledChanged(*this);
 }

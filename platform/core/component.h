@@ -33,6 +33,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Counts every change of a component's enabled flag in the process, so what is worked out
+    // from isActiveAndEnabled() may be kept until the next (with the hierarchy and the deaths).
+    static uint64_t enableChanges() { return enableChanges_; }
     bool isActiveAndEnabled() const;
 
     // Lifecycle hooks.
@@ -78,6 +81,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     mutable int32_t dynamicKind_ = -1; // worked out at the first lookup, when fully built
+    static inline uint64_t enableChanges_ = 0;
 };
 
 } // namespace tp

@@ -1,6 +1,7 @@
 // Weak handles to engine objects and components, and the liveness they share with their target.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -57,14 +58,25 @@ public:
     Live& operator=(const Live&) = delete;
     virtual ~Live() { life_->alive = false; }
 
-    bool isAlive() const { return life_->alive; }
+    // Read from the object itself: the shared flag is a block of its own, a miss in a loop.
+    bool isAlive() const { return alive_; }
     std::shared_ptr<const Liveness> liveness() const { return life_; }
+    // Counts every object and component marked dead in the process, so a list that skips the
+    // dead may be checked again only after the next.
+    static uint64_t deaths() { return deaths_; }
 
 protected:
-    void markDead() { life_->alive = false; }
+    void markDead() {
+        if (alive_)
+            ++deaths_;
+        life_->alive = false;
+        alive_ = false;
+    }
 
 private:
     std::shared_ptr<Liveness> life_;
+    bool alive_ = true;
+    static inline uint64_t deaths_ = 0;
 };
 
 } // namespace tp

@@ -106,6 +106,21 @@ struct World {
     std::unordered_map<const GameObject*, BodySlot*> bodyByObject;
     bool topologyDirty = false;
     bool placementPending = false; // colliders added since the last sync
+    // The process's counts of hierarchy changes, deaths and enabled changes when the slots were
+    // last checked for a component gone inactive; while none has moved, none has gone.
+    struct ActivityCounts {
+        uint64_t hierarchy = 0;
+        uint64_t deaths = 0;
+        uint64_t enables = 0;
+        friend bool operator==(const ActivityCounts&, const ActivityCounts&) = default;
+    };
+    ActivityCounts activityChecked;
+    bool activityCheckNeeded = true; // a slot added since
+    // The slots of the components that went inactive, found by the last check.
+    std::vector<Collider*> deadColliders;
+    std::vector<Rigidbody*> deadBodies;
+    // How many times the slots were checked for inactive components.
+    uint64_t activityChecks = 0;
 
     struct PairKey {
         uint64_t a = 0;

@@ -229,6 +229,10 @@ uint64_t PhysicsSystem::posesTaken() const {
     return posesTaken_;
 }
 
+uint64_t PhysicsSystem::activityChecks() const {
+    return world_->activityChecks;
+}
+
 void PhysicsSystem::sceneUnloaded() {
     world_->touching.clear();
 }
@@ -246,6 +250,7 @@ void PhysicsSystem::add(Collider& collider) {
     collider.slot_ = slot.get();
     w.colliders.push_back(std::move(slot));
     w.placementPending = true;
+    w.activityCheckNeeded = true;
 }
 
 void PhysicsSystem::remove(Collider& collider) {
@@ -284,6 +289,7 @@ void PhysicsSystem::add(Rigidbody& rigidbody) {
     BodySlot& ref = *slot;
     w.bodies.push_back(std::move(slot));
     w.topologyDirty = true;
+    w.activityCheckNeeded = true;
     rebuildBody(ref);
 }
 
@@ -598,14 +604,20 @@ void PhysicsSystem::syncCollider(ColliderSlot& slot) {
     }
 }
 
-void PhysicsSystem::sync() {
+void PhysicsSystem::removeInactive() {
     World& w = *world_;
-    // Destroyed components are gone at once, before their onDisable at the end of the frame.
-    std::vector<Collider*> deadColliders;
+    const World::ActivityCounts now{GameObject::hierarchyChanges(), Live::deaths(),
+                                    Component::enableChanges()};
+    if (!w.activityCheckNeeded && now == w.activityChecked)
+        return;
+    ++w.activityChecks;
+    auto& deadColliders = w.deadColliders;
+    auto& deadBodies = w.deadBodies;
+    deadColliders.clear();
+    deadBodies.clear();
     for (auto& slot : w.colliders)
         if (!slot->collider->isActiveAndEnabled())
             deadColliders.push_back(slot->collider);
-    std::vector<Rigidbody*> deadBodies;
     for (auto& slot : w.bodies)
         if (!slot->rigidbody->isActiveAndEnabled())
             deadBodies.push_back(slot->rigidbody);
@@ -613,6 +625,15 @@ void PhysicsSystem::sync() {
         remove(*body);
     for (Collider* collider : deadColliders)
         remove(*collider);
+    // Removing calls no game code, so what was counted still holds.
+    w.activityChecked = now;
+    w.activityCheckNeeded = false;
+}
+
+void PhysicsSystem::sync() {
+    World& w = *world_;
+    // Destroyed components are gone at once, before their onDisable at the end of the frame.
+    removeInactive();
 
     for (auto& slot : w.bodies)
         syncBody(*slot);

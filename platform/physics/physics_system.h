@@ -62,6 +62,9 @@ public:
     // How many times a body or collider took its pose from its transform (moved, re-parented or
     // new); one that nobody moves costs nothing more.
     uint64_t posesTaken() const;
+    // How many times the bodies and colliders were checked for one gone inactive (destroyed,
+    // disabled, or its object deactivated); a step after which nothing changed checks none.
+    uint64_t activityChecks() const;
     // Bullet's own world, for a benchmark that steps a bare copy beside it; game code goes
     // through the components.
     const btDiscreteDynamicsWorld& bulletWorld() const;
@@ -76,6 +79,7 @@ public:
 
 private:
     void sync();
+    void removeInactive();
     void applySettings(physics_detail::BodySlot& slot);
     void syncBody(physics_detail::BodySlot& slot);
     void syncCollider(physics_detail::ColliderSlot& slot);

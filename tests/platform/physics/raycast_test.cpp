@@ -1,6 +1,9 @@
 // Physics queries under test: nearest and all hits, masks, triggers, fresh colliders and spheres.
 #include "physics_fixture.h"
 
+#include <functional>
+#include <vector>
+
 namespace tp::physics_tests {
 namespace {
 
@@ -43,6 +46,43 @@ TEST_F(RaycastTest, NearestHitSkipsDisabledAndMaskedColliders) {
         EXPECT_NEAR(hit->normal.z, -1, 1e-3f) << c.name;
     }
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, 5.0f)); // too short to reach Far
+}
+
+// A collider that goes inactive leaves the queries at once, before its onDisable at the end of
+// the frame; the world looks its colliders over for one only after something could have gone.
+TEST_F(RaycastTest, AColliderGoneInactiveLeavesQueriesAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine&, GameObject& holder, Collider&)> goInactive;
+    };
+    const std::vector<Case> cases = {
+        {"collider destroyed", [](Engine& e, GameObject&, Collider& c) { e.destroy(&c); }},
+        {"object destroyed",
+         [](Engine& e, GameObject&, Collider& c) { e.destroy(&c.gameObject()); }},
+        {"root destroyed", [](Engine& e, GameObject& holder, Collider&) { e.destroy(&holder); }},
+        {"collider disabled", [](Engine&, GameObject&, Collider& c) { c.setEnabled(false); }},
+        {"parent deactivated",
+         [](Engine&, GameObject& holder, Collider&) { holder.setActive(false); }},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 10;
+        GameObject& holder = object("Holder", {x, 0, 0});
+        Collider& nearBox = box(object("Near", {x, 0, 2}, &holder));
+        box(object("Far", {x, 0, 6}));
+        step(2);
+        const uint64_t checks = physics().activityChecks();
+        step(3);
+        EXPECT_EQ(physics().activityChecks(), checks) << "nothing went, yet it was looked for";
+
+        c.goInactive(engine(), holder, nearBox);
+        const auto hit = Physics::raycast({x, 0, -5}, {0, 0, 1}, 100);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->gameObject().name(), "Far");
+        EXPECT_EQ(physics().activityChecks(), checks + 1);
+        step();
+    }
 }
 
 // Queries sync dirty transforms: no step between the change and the ray.
