@@ -104,23 +104,25 @@ private:
     friend class Engine;
     friend class Component;
 
-    std::string name_;
-    std::string tag_ = "Untagged";
     static inline uint64_t tagChanges_ = 0;
     static inline uint64_t hierarchyChanges_ = 1;
     static inline uint64_t componentAdditions_ = 1;
-    uint64_t lastComponentAddition_ = 0;
+    // What every frame reads comes first, together, and the names last: a step over many
+    // objects touches as few cache lines of each as it can.
     // activeInHierarchy walks every parent and runs for each component of each frame phase.
     mutable uint64_t activeKnownAt_ = 0; // the hierarchyChanges() it was worked out at
     mutable bool activeInHierarchy_ = false;
-    int32_t layer_ = 0;
     bool activeSelf_ = true;
     bool keptAcrossLoads_ = false;
-    Transform transform_{*this};
+    int32_t layer_ = 0;
     GameObject* parent_ = nullptr;
     Engine* engine_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t lastComponentAddition_ = 0;
+    Transform transform_{*this};
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 } // namespace tp

@@ -92,22 +92,24 @@ private:
     // The inverse of the world matrix, or null when it has none.
     const Mat4* worldInverse() const;
 
+    // The marks and the local placement first, the worked-out matrices after: marking a tree
+    // stale or reading a version touches the first cache line of each transform only.
     GameObject& owner_;
+    uint32_t version_ = 0;
+    uint32_t worldVersion_ = 0;
+    mutable bool matrixStale_ = true;
+    mutable bool rotationStale_ = true;
+    mutable bool inverseStale_ = true;
+    mutable bool invertible_ = true;
+    TransformWatcher* watcher_ = nullptr;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
-    uint32_t version_ = 0;
     // The world placement, each half worked out when first asked for after a change.
-    mutable Mat4 worldMatrix_{1.0f};
     mutable Quat worldRotation_{1, 0, 0, 0};
-    mutable bool matrixStale_ = true;
-    mutable bool rotationStale_ = true;
+    mutable Mat4 worldMatrix_{1.0f};
     // Kept apart: each body written back from physics places its transform through its parent's.
     mutable Mat4 worldInverse_{1.0f};
-    mutable bool inverseStale_ = true;
-    mutable bool invertible_ = true;
-    uint32_t worldVersion_ = 0;
-    TransformWatcher* watcher_ = nullptr;
 };
 
 } // namespace tp

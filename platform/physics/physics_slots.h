@@ -41,25 +41,26 @@ enum ObjectOwner : int32_t { kOwnedByCollider = 1, kOwnedByBody = 2 };
 struct BodySlot;
 
 struct ColliderSlot {
+    // What each sync compares comes first, so a still collider costs it one or two cache lines.
     Collider* collider = nullptr;
-    uint64_t serial = 0; // registration order; fixes the order of reports and hits
     BodySlot* body = nullptr;
-    bool placed = false; // attached to a body or given an object of its own
+    bool placed = false;    // attached to a body or given an object of its own
+    bool bodyMoved = false; // its body was moved by code: the body's scale reaches its parts
+    bool trigger = false;
     // What its pose was last worked out against: the object's world version, the object the
     // pose is relative to (its body's, or none for a pose in the world) and, for a part below its
     // body's object, the versions of the objects in between.
     uint32_t seenWorld = 0;
     const GameObject* seenRelativeTo = nullptr;
     uint64_t seenBelowBody = 0;
-    bool bodyMoved = false; // its body was moved by code: the body's scale reaches its parts
+    int32_t layer = 0;
+    PhysicMaterial material;
     Vec3 lossyScale{1, 1, 1};
     ShapeDesc built;
     std::unique_ptr<btCollisionShape> shape;
     // A static collider or a trigger has its own object; a solid part of a body has none.
     std::unique_ptr<btCollisionObject> object;
-    bool trigger = false;
-    PhysicMaterial material;
-    int32_t layer = 0;
+    uint64_t serial = 0; // registration order; fixes the order of reports and hits
     btTransform inBody = btTransform::getIdentity(); // pose relative to its body
     // The contact listeners on its object and on its body's object, as found at
     // GameObject::componentAdditions() = listenersFoundAt; good while neither object has had a
@@ -70,24 +71,25 @@ struct ColliderSlot {
 };
 
 struct BodySlot {
+    // What each sync compares comes first, so a still body costs it one cache line.
     Rigidbody* rigidbody = nullptr;
-    PhysicsSystem* system = nullptr;
-    uint64_t serial = 0;
-    std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCompoundShape> compound;
-    btEmptyShape empty;
-    std::vector<ColliderSlot*> parts; // solid colliders, in registration order
-    bool shapeDirty = true;
-    bool inWorld = false;
     uint32_t seenWorld = 0; // the world version of its transform as last synced or written
     // Settings as last applied to Bullet.
+    int32_t constraints = -1;
+    int32_t layer = -1;
     float mass = -1;
     float drag = -1;
     float angularDrag = -1;
     bool useGravity = true;
     bool kinematic = false;
-    int32_t constraints = -1;
-    int32_t layer = -1;
+    bool shapeDirty = true;
+    bool inWorld = false;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderSlot*> parts; // solid colliders, in registration order
+    PhysicsSystem* system = nullptr;
+    uint64_t serial = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
 };
 
 // The world of one PhysicsSystem.
