@@ -5,21 +5,10 @@
 #include <platform/maths/vector_math.h>
 
 #include <cmath>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace tp {
-
-namespace {
-
-// Bit for bit, so -0 and +0 count as a change and NaN as none once stored.
-template <class V>
-bool sameBits(const V& a, const V& b) {
-    return std::memcmp(&a, &b, sizeof(V)) == 0;
-}
-
-} // namespace
 
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
@@ -84,23 +73,6 @@ uint32_t Transform::worldVersion() const {
 
 Vec3 Transform::localEulerAngles() const {
     return quatToEuler(localRotation_);
-}
-
-// A write of the value already held is no change: the version stays, so the physics does not
-// teleport a body that game code merely turned to where it already faced.
-void Transform::setLocalPosition(Vec3 p) {
-    if (sameBits(p, localPosition_))
-        return;
-    localPosition_ = p;
-    touch();
-}
-
-void Transform::setLocalRotation(Quat q) {
-    const Quat normalized = glm::normalize(q);
-    if (sameBits(normalized, localRotation_))
-        return;
-    localRotation_ = normalized;
-    touch();
 }
 
 void Transform::setLocalScale(Vec3 s) {

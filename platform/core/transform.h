@@ -1,9 +1,11 @@
 // An object's placement relative to its parent, in position, rotation and scale.
 #pragma once
 
+#include <platform/maths/same_bits.h>
 #include <platform/maths/types.h>
 
 #include <cstdint>
+#include <glm/ext/quaternion_geometric.hpp>
 #include <string_view>
 
 namespace tp {
@@ -111,5 +113,24 @@ private:
     // Kept apart: each body written back from physics places its transform through its parent's.
     mutable Mat4 worldInverse_{1.0f};
 };
+
+// Inline, so a caller's value stays in registers: passed to a call, a rotation travels in two
+// halves that are put together again through the stack, a stalled reload on every write.
+// A write of the value already held is no change: the version stays, so the physics does not
+// teleport a body that game code merely turned to where it already faced.
+inline void Transform::setLocalPosition(Vec3 p) {
+    if (sameBits(p, localPosition_))
+        return;
+    localPosition_ = p;
+    touch();
+}
+
+inline void Transform::setLocalRotation(Quat q) {
+    const Quat normalized = glm::normalize(q);
+    if (sameBits(normalized, localRotation_))
+        return;
+    localRotation_ = normalized;
+    touch();
+}
 
 } // namespace tp
