@@ -54,6 +54,9 @@ struct ColliderSlot {
     const GameObject* seenRelativeTo = nullptr;
     uint64_t seenBelowBody = 0;
     int32_t layer = 0;
+    // The GameObject::hierarchyChanges() its body was found at: a move that is no re-parenting
+    // keeps it on the same body, unless bodies came or went.
+    uint64_t bodyFoundAt = 0;
     PhysicMaterial material;
     Vec3 lossyScale{1, 1, 1};
     ShapeDesc built;

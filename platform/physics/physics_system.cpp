@@ -502,10 +502,14 @@ void PhysicsSystem::syncCollider(ColliderSlot& slot) {
 
     bool moved = !slot.placed || w.topologyDirty || poseChanged(slot, relativeTo(slot.body));
     if (moved) {
-        BodySlot* owner = nullptr;
-        for (GameObject* o = &object; o && !owner; o = o->parent())
-            if (auto it = w.bodyByObject.find(o); it != w.bodyByObject.end())
-                owner = it->second;
+        BodySlot* owner = slot.body;
+        if (!slot.placed || w.topologyDirty || slot.bodyFoundAt != GameObject::hierarchyChanges()) {
+            owner = nullptr;
+            for (GameObject* o = &object; o && !owner; o = o->parent())
+                if (auto it = w.bodyByObject.find(o); it != w.bodyByObject.end())
+                    owner = it->second;
+            slot.bodyFoundAt = GameObject::hierarchyChanges();
+        }
         if (owner != slot.body)
             detachCollider(slot);
         slot.body = owner;
