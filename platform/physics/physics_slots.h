@@ -10,6 +10,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -88,6 +89,11 @@ struct BodySlot {
     bool shapeDirty = true;
     bool inWorld = false;
     std::unique_ptr<btRigidBody> body;
+    // The turn of the last write-back of a root, as Bullet's basis and as the rotation stored:
+    // while both hold, the next write-back of the same turn would store nothing.
+    bool turnWritten = false;
+    std::array<float, 9> writtenBasis{};
+    Quat writtenRotation{1, 0, 0, 0};
     std::vector<ColliderSlot*> parts; // solid colliders, in registration order
     PhysicsSystem* system = nullptr;
     uint64_t serial = 0;

@@ -2,6 +2,7 @@
 #include <platform/core/engine.h>
 #include <platform/core/engine_assert.h>
 #include <platform/core/game_object.h>
+#include <platform/maths/same_bits.h>
 #include <platform/physics/physics_slots.h>
 #include <platform/physics/physics_system.h>
 
@@ -9,6 +10,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -142,6 +144,14 @@ btVector3 angularFactor(int32_t constraints) {
     return {constraints & kFreezeRotationX ? 0.0f : 1.0f,
             constraints & kFreezeRotationY ? 0.0f : 1.0f,
             constraints & kFreezeRotationZ ? 0.0f : 1.0f};
+}
+
+// The rows of a pose's rotation, compared bit for bit: a +0 where there was a -0 may turn out
+// another rotation.
+std::array<float, 9> basisOf(const btTransform& pose) {
+    const btMatrix3x3& m = pose.getBasis();
+    return {m[0].x(), m[0].y(), m[0].z(), m[1].x(), m[1].y(),
+            m[1].z(), m[2].x(), m[2].y(), m[2].z()};
 }
 
 } // namespace
@@ -670,7 +680,18 @@ void PhysicsSystem::writeBack() {
             continue;
         const btTransform& pose = slot->body->getWorldTransform();
         Transform& t = slot->rigidbody->transform();
-        t.setPositionAndRotation(toVec(pose.getOrigin()), toQuat(pose.getRotation()));
+        t.setPosition(toVec(pose.getOrigin()));
+        // A root's turn that Bullet left as it was, onto a rotation nobody changed since, would
+        // store nothing: the rotation is not worked out again (a body frozen in rotation).
+        const std::array<float, 9> basis = basisOf(pose);
+        const bool root = t.parent() == nullptr;
+        if (!(root && slot->turnWritten && sameBits(basis, slot->writtenBasis) &&
+              sameBits(t.localRotation(), slot->writtenRotation))) {
+            t.setRotation(toQuat(pose.getRotation()));
+            slot->turnWritten = root;
+            slot->writtenBasis = basis;
+            slot->writtenRotation = t.localRotation();
+        }
         slot->seenWorld = t.worldVersion();
     }
 }
