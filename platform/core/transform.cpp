@@ -112,12 +112,12 @@ Vec3 Transform::lossyScale() const {
     return p ? p->lossyScale() * localScale_ : localScale_;
 }
 
-void Transform::setPosition(Vec3 p) {
+void Transform::setPosition(const Vec3& p) {
     const Transform* parentTransform = parent();
     setLocalPosition(parentTransform ? parentTransform->inverseTransformPoint(p) : p);
 }
 
-void Transform::setRotation(Quat q) {
+void Transform::setRotation(const Quat& q) {
     const Transform* p = parent();
     setLocalRotation(p ? glm::inverse(p->rotation()) * q : q);
 }

@@ -49,8 +49,10 @@ public:
     Vec3 eulerAngles() const;
     // The scale of the whole chain, ignoring any skew from rotated non-uniform parents.
     Vec3 lossyScale() const;
-    void setPosition(Vec3 p);
-    void setRotation(Quat q);
+    // By reference: a value passed in registers is rebuilt through the stack on entry, a stalled
+    // reload on every write, and these are not inlined (that made their callers slower).
+    void setPosition(const Vec3& p);
+    void setRotation(const Quat& q);
     void setEulerAngles(Vec3 degrees);
     void setPositionAndRotation(Vec3 p, Quat q);
 
