@@ -77,6 +77,9 @@ struct ColliderSlot {
 struct BodySlot {
     // What each sync compares comes first, so a still body costs it one cache line.
     Rigidbody* rigidbody = nullptr;
+    // The rigidbody's object, read beside the rigidbody rather than through it, so a sync does
+    // not wait on one cache miss before starting the next.
+    GameObject* object = nullptr;
     uint32_t seenWorld = 0; // the world version of its transform as last synced or written
     // Settings as last applied to Bullet.
     int32_t constraints = -1;

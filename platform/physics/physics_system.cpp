@@ -284,6 +284,7 @@ void PhysicsSystem::add(Rigidbody& rigidbody) {
     World& w = *world_;
     auto slot = std::make_unique<BodySlot>();
     slot->rigidbody = &rigidbody;
+    slot->object = &rigidbody.gameObject();
     slot->system = this;
     slot->serial = w.nextSerial++;
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &slot->empty);
@@ -369,7 +370,7 @@ void PhysicsSystem::applySettings(BodySlot& slot) {
     const Rigidbody& r = *slot.rigidbody;
     btRigidBody& b = *slot.body;
     const bool kinematic = r.isKinematic;
-    const int32_t layer = r.gameObject().layer();
+    const int32_t layer = slot.object->layer();
     if (kinematic != slot.kinematic || r.mass != slot.mass || layer != slot.layer ||
         r.useGravity != slot.useGravity) {
         slot.shapeDirty = true;
@@ -452,7 +453,7 @@ void PhysicsSystem::rebuildBody(BodySlot& slot) {
 
 void PhysicsSystem::syncBody(BodySlot& slot) {
     applySettings(slot);
-    const GameObject& object = slot.rigidbody->gameObject();
+    const GameObject& object = *slot.object;
     const uint32_t world = object.transform().worldVersion();
     if (world == slot.seenWorld)
         return;
@@ -507,7 +508,7 @@ void PhysicsSystem::syncCollider(ColliderSlot& slot) {
     GameObject& object = collider.gameObject();
     // A solid part moves with its body; only the chain below the body matters.
     auto relativeTo = [&](const BodySlot* body) -> const GameObject* {
-        return body && !collider.isTrigger ? &body->rigidbody->gameObject() : nullptr;
+        return body && !collider.isTrigger ? body->object : nullptr;
     };
 
     bool moved = !slot.placed || w.topologyDirty || poseChanged(slot, relativeTo(slot.body));
@@ -539,7 +540,7 @@ void PhysicsSystem::syncCollider(ColliderSlot& slot) {
 
     const bool part = slot.body && !collider.isTrigger;
     auto placeInBody = [&] {
-        const GameObject& bodyObject = slot.body->rigidbody->gameObject();
+        const GameObject& bodyObject = *slot.body->object;
         const btTransform local = solidOffset(desc);
         slot.inBody = &bodyObject == &object ? local
                                              : poseOf(bodyObject.transform()).inverse() *
@@ -679,7 +680,7 @@ void PhysicsSystem::writeBack() {
         if (slot->kinematic || !slot->inWorld)
             continue;
         const btTransform& pose = slot->body->getWorldTransform();
-        Transform& t = slot->rigidbody->transform();
+        Transform& t = slot->object->transform();
         t.setPosition(toVec(pose.getOrigin()));
         // A root's turn that Bullet left as it was, onto a rotation nobody changed since, would
         // store nothing: the rotation is not worked out again (a body frozen in rotation).
