@@ -45,13 +45,10 @@ const Mat4& Transform::worldMatrix() const {
     return worldMatrix_;
 }
 
-const Quat& Transform::worldRotation() const {
-    if (rotationStale_) {
-        const Transform* p = parent();
-        worldRotation_ = p ? glm::normalize(p->worldRotation() * localRotation_) : localRotation_;
-        rotationStale_ = false;
-    }
-    return worldRotation_;
+void Transform::workOutWorldRotation() const {
+    const Transform* p = parent();
+    worldRotation_ = p ? glm::normalize(p->worldRotation() * localRotation_) : localRotation_;
+    rotationStale_ = false;
 }
 
 const Mat4* Transform::worldInverse() const {
@@ -63,12 +60,6 @@ const Mat4* Transform::worldInverse() const {
         inverseStale_ = false;
     }
     return invertible_ ? &worldInverse_ : nullptr;
-}
-
-uint32_t Transform::worldVersion() const {
-    // Only a placement worked out since the last change is marked stale by the next one.
-    worldRotation();
-    return worldVersion_;
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -97,10 +88,6 @@ Mat4 Transform::worldToLocal() const {
 Vec3 Transform::position() const {
     const Transform* p = parent();
     return p ? p->transformPoint(localPosition_) : localPosition_;
-}
-
-Quat Transform::rotation() const {
-    return worldRotation();
 }
 
 Vec3 Transform::eulerAngles() const {

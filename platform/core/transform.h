@@ -45,7 +45,7 @@ public:
     void setLocalEulerAngles(Vec3 degrees);
 
     Vec3 position() const;
-    Quat rotation() const;
+    Quat rotation() const { return worldRotation(); }
     Vec3 eulerAngles() const;
     // The scale of the whole chain, ignoring any skew from rotated non-uniform parents.
     Vec3 lossyScale() const;
@@ -79,7 +79,12 @@ public:
     uint32_t version() const { return version_; }
     // Bumped when the world placement changes: a write to this transform or any parent, or a new
     // parent. A system keeps the value it saw to learn, without walking the parents, what moved.
-    uint32_t worldVersion() const;
+    uint32_t worldVersion() const {
+        // Only a placement worked out since the last change is marked stale by the next one.
+        if (rotationStale_)
+            workOutWorldRotation();
+        return worldVersion_;
+    }
     // One watcher at most; nullptr stops watching.
     void setWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
     TransformWatcher* watcher() const { return watcher_; }
@@ -92,7 +97,13 @@ private:
     // transform has only stale children, so the marking stops at the first one.
     void markWorldStale();
     const Mat4& worldMatrix() const;
-    const Quat& worldRotation() const;
+    // Inline, as asked for far more often than it is stale.
+    const Quat& worldRotation() const {
+        if (rotationStale_)
+            workOutWorldRotation();
+        return worldRotation_;
+    }
+    void workOutWorldRotation() const;
     // The inverse of the world matrix, or null when it has none.
     const Mat4* worldInverse() const;
 
